@@ -1,0 +1,47 @@
+#pragma once
+// Files: the three places the game reads and writes.
+//
+//  - the persistent data folder (save file, settings): read/write, SDL's pref
+//    path by default, --data-dir overrides it;
+//  - the read-only content folder "assets/" shipped beside the binary
+//    (pictures, sounds, fonts, texts), read asynchronously through
+//    ContentLoader (core/ContentLoader.h);
+//  - built-in resources "resources/" looked up by name (data assets such as
+//    "GlobalDatabase", the string table sheet).
+//
+// All functions are plain and thread-safe except the setters, which run once
+// at start-up before any worker thread exists.
+#include <optional>
+#include <string>
+
+namespace core::files {
+
+// Persistent data folder, without a trailing slash. Created on first use.
+const std::string& persistentDataPath();
+void setPersistentDataPath(const std::string& dir);
+
+// Folder of the read-only content ("assets"), without a trailing slash.
+const std::string& contentRoot();
+void setContentRoot(const std::string& dir);
+
+// Folder of built-in resources ("resources"), without a trailing slash.
+const std::string& resourcesRoot();
+void setResourcesRoot(const std::string& dir);
+
+bool exists(const std::string& path);
+bool createDirectories(const std::string& path);
+std::optional<std::string> readText(const std::string& path);
+
+// Writes through a temporary file in the same folder, flushes and renames it
+// over `path`, so a crash or a full disk never leaves a half-written file.
+// On failure the old file is untouched and false is returned.
+bool writeTextAtomic(const std::string& path, const std::string& text);
+
+// Built-in resource by name: tries "<resources>/<name>", then with ".json" and
+// ".txt" appended. std::nullopt when none exists.
+std::optional<std::string> loadResourceText(const std::string& name);
+
+// Full path of a content file ("Sets/Set1/menu.jpg" -> "<assets>/Sets/Set1/menu.jpg").
+std::string contentPath(const std::string& relative);
+
+}  // namespace core::files
