@@ -1,0 +1,104 @@
+#include "core/Device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <map>
+
+#include "core/Log.h"
+
+namespace core::device {
+namespace {
+struct DeviceState {
+    std::optional<Clock::time_point> utcOverride;
+    Clock::time_point overrideSetAt{};
+    std::string languageOverride;
+    bool dev =
+#ifdef NDEBUG
+        false;
+#else
+        true;
+#endif
+    bool quit = false;
+};
+DeviceState& state() {
+    static DeviceState s;
+    return s;
+}
+}  // namespace
+
+Clock::time_point utcNow() {
+    auto& s = state();
+    if (s.utcOverride) {
+        // The override is a starting point; wall time since then is added so
+        // countdowns shown on screens still move.
+        return *s.utcOverride + (Clock::now() - s.overrideSetAt);
+    }
+    return Clock::now();
+}
+
+void setUtcNowOverride(std::optional<Clock::time_point> t) {
+    state().utcOverride = t;
+    state().overrideSetAt = Clock::now();
+}
+
+std::optional<Clock::time_point> parseUtc(const std::string& text) {
+    int y, mo, d, h, mi, se;
+    char z = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &z) != 7 || z != 'Z')
+        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60 || y < 1970) return std::nullopt;
+    using namespace std::chrono;
+    year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!ymd.ok()) return std::nullopt;
+    return sys_days{ymd} + hours{h} + minutes{mi} + seconds{se};
+}
+
+std::string languageNameFromCode(const std::string& code) {
+    static const std::map<std::string, std::string> names = {
+        {"en", "English"}, {"fr", "French"},  {"de", "German"},     {"es", "Spanish"},  {"ru", "Russian"},
+        {"bg", "Bulgarian"}, {"da", "Danish"}, {"hu", "Hungarian"}, {"nl", "Dutch"},    {"pt", "Portuguese"},
+        {"cs", "Czech"},   {"it", "Italian"}, {"ko", "Korean"},     {"ja", "Japanese"}, {"zh", "Chinese"},
+        {"pl", "Polish"},  {"sv", "Swedish"}, {"fi", "Finnish"},    {"no", "Norwegian"}, {"tr", "Turkish"},
+        {"el", "Greek"},   {"uk", "Ukrainian"}, {"ro", "Romanian"}, {"sk", "Slovak"},   {"ar", "Arabic"},
+    };
+    std::string c = code.substr(0, 2);
+    std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    auto it = names.find(c);
+    return it == names.end() ? std::string() : it->second;
+}
+
+std::string systemLanguage() {
+    if (!state().languageOverride.empty()) return state().languageOverride;
+    std::string name;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) name = languageNameFromCode(locales[0].language);
+        SDL_free(locales);
+    }
+    return name;
+}
+
+void setSystemLanguageOverride(const std::string& englishName) { state().languageOverride = englishName; }
+
+bool isDevelopmentBuild() { return state().dev; }
+void setDevelopmentBuild(bool dev) { state().dev = dev; }
+std::string appIdentifier() { return "com.brightleaf.bingoquest"; }
+
+bool openUrl(const std::string& url) {
+    const bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 ||
+                         url.rfind("market://", 0) == 0;
+    if (!allowed) {
+        logError("refused to open address " + url);
+        return false;
+    }
+    logDebug("open url " + url);
+    if (std::getenv("SDL_VIDEODRIVER") && std::string(std::getenv("SDL_VIDEODRIVER")) == "dummy") return true;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void quit() { state().quit = true; }
+bool quitRequested() { return state().quit; }
+
+}  // namespace core::device

@@ -1,0 +1,41 @@
+#pragma once
+// Device: facts about the phone or desktop the game runs on, and the clock.
+//
+// Every value can be overridden from the command line (--language,
+// --utc-now) so runs and tests are repeatable; overrides live for the process.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace core::device {
+
+using Clock = std::chrono::system_clock;
+
+// Current UTC time (or the --utc-now override, which then advances with the
+// game's unscaled time so timers still run).
+Clock::time_point utcNow();
+void setUtcNowOverride(std::optional<Clock::time_point> t);
+// Parses "YYYY-MM-DDTHH:MM:SSZ"; nullopt when malformed.
+std::optional<Clock::time_point> parseUtc(const std::string& text);
+
+// English name of the system language ("English", "Korean", ...), or the
+// --language override. Empty when the platform does not say.
+std::string systemLanguage();
+void setSystemLanguageOverride(const std::string& englishName);
+// Maps an ISO 639-1 code ("ko") to its English name ("Korean"); empty if unknown.
+std::string languageNameFromCode(const std::string& code);
+
+bool isDevelopmentBuild();
+void setDevelopmentBuild(bool dev);
+std::string appIdentifier();
+
+// Opens an address in the browser or store. Only http(s) and market
+// addresses are passed on, so content can never launch something else.
+bool openUrl(const std::string& url);
+
+// Asks the app to quit at the end of the current frame.
+void quit();
+bool quitRequested();
+
+}  // namespace core::device
