@@ -1,0 +1,22 @@
+#include "core/EngineSetup.h"
+
+#include <cstdlib>
+
+#include "core/Input.h"
+#include "core/Renderer.h"
+
+namespace core {
+
+std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
+    if (cfg.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    auto eng = std::make_unique<Engine>(cfg);
+    eng->addSystem(std::make_unique<Renderer>(cfg));
+    eng->addSystem(std::make_unique<Input>(*eng));
+    // Each further system adds one line here, in the order it must update.
+    return eng;
+}
+
+}  // namespace core

@@ -1,0 +1,94 @@
+#include "core/Input.h"
+
+#include <algorithm>
+
+#include "core/Device.h"
+#include "core/Renderer.h"
+
+namespace core {
+
+Input& input() { return *engine().system<Input>(); }
+
+Input::Input(Engine& engine) : engine_(engine) {
+    SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
+    // Android exposes the accelerometer as a joystick; the desktop has none.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        const char* n = SDL_JoystickNameForIndex(i);
+        if (n && std::string(n).find("ccelerometer") != std::string::npos) {
+            accelerometer_ = SDL_JoystickOpen(i);
+            break;
+        }
+    }
+    engine.setEventPump([this] { pollPlatform(); });
+}
+
+bool Input::keyPressed(SDL_Keycode k) const {
+    return std::find(frameKeys_.begin(), frameKeys_.end(), k) != frameKeys_.end();
+}
+
+void Input::injectTap(Vec2 p) {
+    pending_.push_back({PointerEvent::Type::Down, p, 0});
+    pending_.push_back({PointerEvent::Type::Up, p, 0});
+}
+
+void Input::pollPlatform() {
+    Renderer* r = engine_.system<Renderer>();
+    auto toDesign = [&](float x, float y) { return r ? r->windowToDesign({x, y}) : Vec2{x, y}; };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: engine_.requestQuit(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    pending_.push_back({PointerEvent::Type::Down, toDesign(e.button.x, e.button.y), 0});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    pending_.push_back({PointerEvent::Type::Up, toDesign(e.button.x, e.button.y), 0});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    pending_.push_back({PointerEvent::Type::Move, toDesign(e.motion.x, e.motion.y), 0});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const Vec2 p = r ? r->normalizedToDesign({e.tfinger.x, e.tfinger.y}) : Vec2{};
+                const auto t = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
+                               : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
+                                                        : PointerEvent::Type::Move;
+                pending_.push_back({t, p, static_cast<int>(e.tfinger.fingerId)});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) pendingKeys_.push_back(e.key.keysym.sym);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.sendApplicationFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.sendApplicationFocus(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: engine_.sendApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: engine_.sendApplicationPause(false); break;
+            default: break;
+        }
+    }
+    if (accelerometer_) {
+        constexpr float scale = 1.f / 32767.f * 2.f;  // SDL reports +-2 g over the axis range
+        acceleration_ = {SDL_JoystickGetAxis(accelerometer_, 0) * scale, SDL_JoystickGetAxis(accelerometer_, 1) * scale};
+        accelerationZ_ = SDL_JoystickGetAxis(accelerometer_, 2) * scale;
+    }
+}
+
+void Input::onFrameBegin() {
+    frameEvents_.swap(pending_);
+    pending_.clear();
+    frameKeys_.swap(pendingKeys_);
+    pendingKeys_.clear();
+    for (auto& ev : frameEvents_) {
+        position_ = ev.position;
+        if (ev.type == PointerEvent::Type::Down) held_ = true;
+        if (ev.type == PointerEvent::Type::Up) held_ = false;
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,66 @@
+#pragma once
+// Input: taps, drags and keys of one frame.
+//
+// The mouse stands in for a finger on the desktop (left button = touch).
+// Events are collected from SDL at the start of every frame (and from the
+// automation script, which injects taps and keys the same way), then read by
+// the UI event system and by game code during that frame.
+//
+// Ownership: the Engine owns the one Input system (core::input()).
+#include <SDL.h>
+
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Math.h"
+
+namespace core {
+
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type;
+    Vec2 position;  // design pixels
+    int pointerId = 0;
+};
+
+class Input : public EngineSystem {
+public:
+    explicit Input(Engine& engine);
+
+    // This frame's pointer events, in order.
+    const std::vector<PointerEvent>& pointerEvents() const { return frameEvents_; }
+    bool pointerHeld() const { return held_; }
+    Vec2 pointerPosition() const { return position_; }
+
+    // Keys pressed this frame (SDL key codes: SDLK_a, SDLK_ESCAPE, ...).
+    bool keyPressed(SDL_Keycode k) const;
+    // The Escape key on desktop, the back key on Android.
+    bool backPressed() const { return keyPressed(SDLK_ESCAPE) || keyPressed(SDLK_AC_BACK); }
+    // Device tilt in g; the desktop has no accelerometer and reads zero.
+    Vec2 acceleration() const { return acceleration_; }
+    float accelerationZ() const { return accelerationZ_; }
+
+    // Automation and tests: events delivered at the start of the next frame.
+    void injectPointer(PointerEvent e) { pending_.push_back(e); }
+    void injectTap(Vec2 designPos);
+    void injectKey(SDL_Keycode k) { pendingKeys_.push_back(k); }
+
+    // Reads SDL's queue (window, mouse, touch, keys). Installed as the
+    // engine's event pump.
+    void pollPlatform();
+    void onFrameBegin() override;
+
+private:
+    Engine& engine_;
+    std::vector<PointerEvent> pending_, frameEvents_;
+    std::vector<SDL_Keycode> pendingKeys_, frameKeys_;
+    bool held_ = false;
+    Vec2 position_{};
+    Vec2 acceleration_{};
+    float accelerationZ_ = 0;
+    SDL_Joystick* accelerometer_ = nullptr;
+};
+
+Input& input();
+
+}  // namespace core

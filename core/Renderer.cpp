@@ -1,0 +1,304 @@
+#include "core/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "core/Files.h"
+#include "core/GameObject.h"
+#include "core/Log.h"
+#include "core/Scene.h"
+
+namespace core {
+
+// ---- Texture -------------------------------------------------------------------
+
+Texture::Texture(SDL_Texture* tex, int w, int h, std::string name) {
+    if (!tex) return;
+    data_ = std::make_shared<Data>();
+    data_->tex = tex;
+    data_->w = w;
+    data_->h = h;
+    data_->name = std::move(name);
+}
+
+Texture::Data::~Data() {
+    if (tex) SDL_DestroyTexture(tex);
+}
+
+const std::string& Texture::name() const {
+    static const std::string empty;
+    return data_ ? data_->name : empty;
+}
+
+// ---- Camera ----------------------------------------------------------------------
+
+Affine Camera::viewMatrix(int designW, int designH) const {
+    const float s = orthographicSize > 0 ? (designH * 0.5f) / orthographicSize : 1.f;
+    const Vec2 c = gameObject().worldPosition();
+    // screen = (world - centre) * s + screen centre
+    return Affine{s, 0, 0, s, designW * 0.5f - c.x * s, designH * 0.5f - c.y * s};
+}
+
+Vec2 Camera::screenToWorld(Vec2 screen, int designW, int designH) const {
+    return viewMatrix(designW, designH).inverse().apply(screen);
+}
+
+Camera* Camera::main() {
+    if (!hasEngine()) return nullptr;
+    for (Scene* s : engine().scenes().loadedScenes())
+        for (auto& r : s->roots())
+            if (auto* c = r->getComponentInChildren<Camera>(false); c && c->enabled()) return c;
+    return nullptr;
+}
+
+// ---- SpriteRenderer --------------------------------------------------------------
+
+Vec2 SpriteRenderer::drawSize() const {
+    if (size.x > 0 && size.y > 0) return size;
+    return {static_cast<float>(texture.width()) * uv.w, static_cast<float>(texture.height()) * uv.h};
+}
+
+void SpriteRenderer::draw(RenderContext& ctx) {
+    if (!texture || color.a * ctx.alpha <= 0.001f) return;
+    const Vec2 sz = drawSize();
+    const Rect local{-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+    Rect u = uv;
+    if (flipX) u = {uv.x + uv.w, uv.y, -uv.w, uv.h};
+    ctx.renderer.drawQuad(&texture, gameObject().worldMatrix(), local, u, color.withAlpha(color.a * ctx.alpha),
+                          ctx.view, blend);
+}
+
+bool SpriteRenderer::containsWorldPoint(Vec2 p) const {
+    const Vec2 sz = drawSize();
+    const Vec2 l = gameObject().worldMatrix().inverse().apply(p);
+    return Rect{-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y}.contains(l);
+}
+
+// ---- Renderer --------------------------------------------------------------------
+
+Renderer::Renderer(const EngineConfig& cfg)
+    : designW_(cfg.designWidth), designH_(cfg.designHeight), headless_(cfg.headless) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError(std::string("video init failed: ") + SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (headless_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, designW_, designH_, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    } else {
+        window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   cfg.windowWidth, cfg.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                            SDL_RENDERER_TARGETTEXTURE);
+            if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_) SDL_RenderSetLogicalSize(renderer_, designW_, designH_);
+    }
+    if (!renderer_) {
+        logError(std::string("renderer creation failed: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    cache_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Texture Renderer::textureFromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!renderer_ || !surface) return {};
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return Texture(t, surface->w, surface->h, name);
+}
+
+Texture Renderer::loadTexture(const std::string& path, int w, int h) {
+    const std::string key = path + "@" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    const std::string full = files::contentPath(path);
+    SDL_Surface* surf = nullptr;
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    if (svg) {
+        if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
+            surf = IMG_LoadSizedSVG_RW(rw, w, h);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surf = IMG_Load(full.c_str());
+    }
+    if (!surf) {
+        logError("texture not found: " + path);
+        cache_[key] = Texture{};
+        return {};
+    }
+    Texture t = textureFromSurface(surf, path);
+    SDL_FreeSurface(surf);
+    cache_[key] = t;
+    return t;
+}
+
+Texture Renderer::createRenderTarget(int w, int h) {
+    if (!renderer_) return {};
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Texture(t, w, h, "rendertarget");
+}
+
+Texture Renderer::createStreamingTexture(int w, int h) {
+    if (!renderer_) return {};
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!t) return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Texture(t, w, h, "streaming");
+}
+
+void Renderer::clearTextureCache() { cache_.clear(); }
+
+void Renderer::applyBlend(SDL_Texture* t, BlendMode b) {
+    if (!t) return;
+    static const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD,
+                                          SDL_BLENDMODE_NONE};
+    SDL_SetTextureBlendMode(t, modes[static_cast<int>(b)]);
+}
+
+void Renderer::drawGeometry(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices,
+                            const Affine& view, BlendMode blend) {
+    if (!renderer_ || verts.empty()) return;
+    scratch_.resize(verts.size());
+    for (size_t i = 0; i < verts.size(); ++i) {
+        const Vec2 p = view.apply(verts[i].pos);
+        const Color& c = verts[i].color;
+        scratch_[i].position = {p.x, p.y};
+        scratch_[i].color = {static_cast<Uint8>(clamp01(c.r) * 255.f + 0.5f), static_cast<Uint8>(clamp01(c.g) * 255.f + 0.5f),
+                             static_cast<Uint8>(clamp01(c.b) * 255.f + 0.5f), static_cast<Uint8>(clamp01(c.a) * 255.f + 0.5f)};
+        scratch_[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};
+    }
+    SDL_Texture* t = tex ? tex->sdl() : nullptr;
+    if (t) {
+        applyBlend(t, blend);
+    } else {
+        static const SDL_BlendMode modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_MOD,
+                                              SDL_BLENDMODE_NONE};
+        SDL_SetRenderDrawBlendMode(renderer_, modes[static_cast<int>(blend)]);
+    }
+    SDL_RenderGeometry(renderer_, t, scratch_.data(), static_cast<int>(scratch_.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    ++drawCalls_;
+}
+
+void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& local, const Rect& uv, Color color,
+                        const Affine& view, BlendMode blend) {
+    const Affine full = view * m;
+    const Vec2 p[4] = {full.apply({local.x, local.y}), full.apply({local.x + local.w, local.y}),
+                       full.apply({local.x + local.w, local.y + local.h}), full.apply({local.x, local.y + local.h})};
+    std::vector<Vertex> v = {{p[0], color, {uv.x, uv.y}},
+                             {p[1], color, {uv.x + uv.w, uv.y}},
+                             {p[2], color, {uv.x + uv.w, uv.y + uv.h}},
+                             {p[3], color, {uv.x, uv.y + uv.h}}};
+    static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+    drawGeometry(tex, v, idx, Affine{}, blend);
+}
+
+void Renderer::fillRect(const Rect& r, Color c) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clamp01(c.r) * 255), static_cast<Uint8>(clamp01(c.g) * 255),
+                           static_cast<Uint8>(clamp01(c.b) * 255), static_cast<Uint8>(clamp01(c.a) * 255));
+    SDL_FRect fr{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRectF(renderer_, &fr);
+}
+
+bool Renderer::setRenderTarget(const Texture& target) {
+    if (!renderer_) return false;
+    return SDL_SetRenderTarget(renderer_, target ? target.sdl() : nullptr) == 0;
+}
+
+void Renderer::clear(Color c) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clamp01(c.r) * 255), static_cast<Uint8>(clamp01(c.g) * 255),
+                           static_cast<Uint8>(clamp01(c.b) * 255), static_cast<Uint8>(clamp01(c.a) * 255));
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::renderFrame() {
+    if (!renderer_) return;
+    drawCalls_ = 0;
+    Camera* cam = Camera::main();
+    // Letterbox bars are black; the camera colour fills the design area.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    fillRect({0, 0, static_cast<float>(designW_), static_cast<float>(designH_)},
+             cam ? cam->backgroundColor : Color::hex(0x1b2440));
+
+    struct Item {
+        Drawable* d;
+        size_t order;
+    };
+    std::vector<Item> world, screen;
+    size_t order = 0;
+    for (Scene* s : engine().scenes().loadedScenes())
+        for (auto& r : s->roots()) {
+            std::vector<Drawable*> ds;
+            r->getComponentsInChildren(ds, false);
+            for (Drawable* d : ds) {
+                if (!d->enabled() || !d->gameObject().activeInHierarchy()) continue;
+                (d->screenSpace() ? screen : world).push_back({d, order++});
+            }
+        }
+    auto bySort = [](const Item& a, const Item& b) {
+        return a.d->sortingOrder != b.d->sortingOrder ? a.d->sortingOrder < b.d->sortingOrder : a.order < b.order;
+    };
+    std::stable_sort(world.begin(), world.end(), bySort);
+    std::stable_sort(screen.begin(), screen.end(), bySort);
+    RenderContext wctx{*this, cam ? cam->viewMatrix(designW_, designH_) : Affine{}, 1.f};
+    for (auto& it : world) it.d->draw(wctx);
+    for (auto& it : screen) {
+        RenderContext sctx{*this, Affine{}, 1.f};
+        it.d->draw(sctx);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_RenderSetLogicalSize(renderer_, designW_, designH_);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Vec2 Renderer::windowToDesign(Vec2 wp) const {
+    if (!window_) return wp;
+    float lx = 0, ly = 0;
+    SDL_RenderWindowToLogical(renderer_, static_cast<int>(wp.x), static_cast<int>(wp.y), &lx, &ly);
+    return {lx, ly};
+}
+
+Vec2 Renderer::normalizedToDesign(Vec2 n) const {
+    if (!window_) return {n.x * designW_, n.y * designH_};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return windowToDesign({n.x * w, n.y * h});
+}
+
+}  // namespace core

@@ -1,0 +1,150 @@
+#pragma once
+// Renderer: the drawing system on SDL2's renderer.
+//
+// Everything is drawn in design pixels (1080 x 1920, y down). On the desktop
+// SDL's logical size letterboxes that space into any window; headless runs
+// draw into an off-screen software surface of the design size, which
+// screenshots read back.
+//
+// A frame draws, in order: every world Drawable (sprites, meshes, particles)
+// through the main Camera, sorted by sortingOrder then tree order; then every
+// screen-space Drawable (UI canvases) sorted by sortingOrder.
+//
+// Ownership: the Engine owns the Renderer; the Renderer owns the window, the
+// SDL renderer and the texture cache. Textures it hands out are shared
+// handles that may outlive a scene but not the Renderer.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Engine.h"
+#include "core/Math.h"
+#include "core/Texture.h"
+
+namespace core {
+
+struct Vertex {
+    Vec2 pos;    // world or design pixels, before the current view transform
+    Color color;
+    Vec2 uv;     // 0..1 over the texture
+};
+
+// How a mesh's colour combines with what is already drawn.
+enum class BlendMode { Alpha, Additive, Multiply, None };
+
+class Renderer;
+
+// Passed to Drawables: the renderer plus the transform and opacity that apply
+// to what is drawn now.
+struct RenderContext {
+    Renderer& renderer;
+    Affine view;        // world -> design pixels
+    float alpha = 1;    // inherited opacity (canvas groups)
+};
+
+// Base of everything that draws. Screen-space drawables (UI canvases) are
+// drawn after the world, without the camera.
+class Drawable : public Component {
+public:
+    int sortingOrder = 0;
+    virtual void draw(RenderContext& ctx) = 0;
+    virtual bool screenSpace() const { return false; }
+};
+
+// Orthographic camera: looks at its object's world position; orthographicSize
+// is half the visible height in world units (design pixels by default).
+class Camera : public Component {
+public:
+    float orthographicSize = 960;
+    Color backgroundColor = Color::hex(0x1b2440);
+    Affine viewMatrix(int designW, int designH) const;
+    Vec2 screenToWorld(Vec2 screen, int designW, int designH) const;
+    static Camera* main();  // first active camera of the loaded scenes
+};
+
+// A sprite in the world: a texture (or a sub-rectangle of one) drawn with its
+// pivot at the object's position.
+class SpriteRenderer : public Drawable {
+public:
+    Texture texture;
+    Rect uv{0, 0, 1, 1};
+    Vec2 size{0, 0};       // design pixels; 0 takes the texture's size
+    Vec2 pivot{0.5f, 0.5f};
+    Color color = Color::white();
+    bool flipX = false;
+    BlendMode blend = BlendMode::Alpha;
+    void draw(RenderContext& ctx) override;
+    Vec2 drawSize() const;
+    // Bounds in world space (for hit-testing world objects).
+    bool containsWorldPoint(Vec2 p) const;
+};
+
+class Renderer : public EngineSystem {
+public:
+    Renderer(const EngineConfig& cfg);
+    ~Renderer() override;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
+    int designWidth() const { return designW_; }
+    int designHeight() const { return designH_; }
+
+    // ---- textures ----------------------------------------------------------
+    // Loads a picture from the content folder ("sprites/round/ball_B.svg"),
+    // cached by path and size. SVGs are rasterised at `w` x `h` pixels when
+    // given (0: the SVG's own size). A missing file logs once and returns an
+    // empty texture.
+    Texture loadTexture(const std::string& contentRelativePath, int w = 0, int h = 0);
+    Texture textureFromSurface(SDL_Surface* surface, const std::string& name = {});
+    Texture createRenderTarget(int w, int h);
+    Texture createStreamingTexture(int w, int h);
+    void clearTextureCache();
+    size_t cachedTextureCount() const { return cache_.size(); }
+
+    // ---- drawing -----------------------------------------------------------
+    // Triangles, positions transformed by `view`.
+    void drawGeometry(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices,
+                      const Affine& view, BlendMode blend = BlendMode::Alpha);
+    // A textured quad: `local` is the rectangle in the object's local space,
+    // `m` maps it to the world, `view` the world to the screen.
+    void drawQuad(const Texture* tex, const Affine& m, const Rect& local, const Rect& uv, Color color,
+                  const Affine& view, BlendMode blend = BlendMode::Alpha);
+    void fillRect(const Rect& r, Color c);
+    // Draws into `target` (a render-target texture) until reset with an
+    // empty handle.
+    bool setRenderTarget(const Texture& target);
+    void clear(Color c);
+
+    // Renders the frame now regardless of the skip rules (screenshots).
+    void renderFrame();
+    // Writes the last drawn frame as PNG.
+    bool saveScreenshot(const std::string& path);
+    // Window pixel -> design pixel (letterbox aware).
+    Vec2 windowToDesign(Vec2 windowPixel) const;
+    // Normalised touch position (0..1 of the window) -> design pixel.
+    Vec2 normalizedToDesign(Vec2 n) const;
+
+    void draw() override { renderFrame(); }
+    int drawOrder() const override { return 0; }
+
+    // Measurements: textures drawn and triangles submitted in the last frame.
+    int lastDrawCalls() const { return drawCalls_; }
+
+private:
+    static void applyBlend(SDL_Texture* t, BlendMode b);
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    int designW_, designH_;
+    bool headless_;
+    std::map<std::string, Texture> cache_;
+    std::vector<SDL_Vertex> scratch_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace core
