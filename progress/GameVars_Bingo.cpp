@@ -1,0 +1,332 @@
+#include "progress/GameVars_Bingo.h"
+
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "core/Device.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "progress/GameVars.h"
+#include "progress/GlobalDatabase.h"
+#include "progress/SaveData.h"
+#include "util/ZvRandom.h"
+
+namespace {
+
+// English names of the device languages the game has texts for.
+constexpr std::pair<const char*, Localization_Language> kDeviceLanguages[] = {
+    {"Bulgarian", Localization_Language::Bulgarian}, {"Czech", Localization_Language::Czech},
+    {"Danish", Localization_Language::Danish},       {"Dutch", Localization_Language::Dutch},
+    {"English", Localization_Language::English},     {"French", Localization_Language::French},
+    {"German", Localization_Language::German},       {"Hungarian", Localization_Language::Hungarian},
+    {"Italian", Localization_Language::Italian},     {"Korean", Localization_Language::Korean},
+    {"Portuguese", Localization_Language::Portuguese}, {"Russian", Localization_Language::Russian},
+    {"Spanish", Localization_Language::Spanish},
+};
+
+constexpr const char* kQuestFolders[] = {"Sets/Set1/", "Sets/Set2/", "Sets/Set3/", "Sets/Set4/"};
+
+// Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
+constexpr int64_t kDaysFromYear1ToEpoch = 719162;
+
+}  // namespace
+
+// ---- the save file ------------------------------------------------------------
+
+bool GameVars_Bingo::SaveLocal() {
+    const std::string text = saveState.ToJson();
+    const std::string folder = SaveData::GetSaveFilePathName();
+    const std::string name = SaveData::GetSaveFullName(chunkName, saveFileVersion);
+    if (!core::files::exists(folder)) {
+        core::files::createDirectories(folder);
+        core::logDebug("CREATING FOLDER AT " + folder);
+    }
+    if (!core::files::writeTextAtomic(name, text)) {
+        core::logError("could not save the game to " + name + "; the previous save is kept");
+        return false;
+    }
+    return true;
+}
+
+void GameVars_Bingo::LoadLocal() {
+    const std::string name = SaveData::GetLoadFullName(chunkName, loadFileVersion);
+    if (!core::files::exists(name)) {
+        core::logDebug("Load file doesnt exist " + name);
+        return;
+    }
+    const std::optional<std::string> text = core::files::readText(name);
+    if (!text) {
+        core::logError("could not read the save file " + name);
+        return;
+    }
+    if (text->empty()) return;
+    if (saveState.FromJson(*text)) return;
+
+    // Keep the player's only copy out of the way of the next save, so the
+    // progress in it can still be recovered by hand.
+    const std::string aside = name + ".bad";
+    if (std::rename(name.c_str(), aside.c_str()) == 0) {
+        core::logError("save file " + name + " could not be read fully; kept as " + aside);
+    } else {
+        core::logError("save file " + name + " could not be read fully and could not be moved aside");
+    }
+}
+
+// ---- general rules -------------------------------------------------------------
+
+const GameplaySettings& GameVars_Bingo::GameplaySettings() const {
+    const BingoGlobalDatabase& db = GlobalDatabase::GetAsset().bingoGlobalDatabase;
+    return saveState.questPathIndex == 0 ? db.settings_2cards : db.settings_4cards;
+}
+
+bool GameVars_Bingo::IsLuckyCharmActive() const { return saveState.numLuckyCharmsOwned > 0; }
+
+int32_t GameVars_Bingo::GetBallsPerGame() const {
+    const ::GameplaySettings& s = GameplaySettings();
+    return (IsLuckyCharmActive() ? s.BallsPerGame_LuckyCharm : s.BallsPerGame) + saveState.questSetIndex;
+}
+
+int32_t GameVars_Bingo::BingosToUnlockLevel(const ::GameplaySettings& s, int32_t levelIndex) {
+    if (levelIndex <= 0) return 0;
+    // Single precision, in this order: the rounding is part of the rule.
+    float v = s.LevelBingos_Vel;
+    float a = s.LevelBingos_Acc;
+    const float a1 = s.LevelBingos_Acc1;
+    float sum = 0.f;
+    for (int32_t i = 0; i < levelIndex; ++i) {
+        sum = v + sum;
+        v = a + v;
+        a = a1 + a;
+    }
+    return static_cast<int32_t>(sum);
+}
+
+int32_t GameVars_Bingo::HighestUnlockedLevel(const ::GameplaySettings& s, int32_t numBingos) {
+    // Running sum instead of recomputing each level's series from scratch;
+    // the additions are the same, in the same order, so the costs match.
+    float v = s.LevelBingos_Vel;
+    float a = s.LevelBingos_Acc;
+    const float a1 = s.LevelBingos_Acc1;
+    float sum = 0.f;
+    for (int32_t index = 0; index < 1000; ++index) {
+        const int32_t cost = index == 0 ? 0 : static_cast<int32_t>(sum);
+        if (numBingos < cost) return index == 0 ? 0 : index - 1;
+        sum = v + sum;
+        v = a + v;
+        a = a1 + a;
+    }
+    return 0;  // a series that never grows past the bingos unlocks nothing sensible
+}
+
+int32_t GameVars_Bingo::GetBingosToUnlockLevel(int32_t levelIndex) const {
+    return BingosToUnlockLevel(GameplaySettings(), levelIndex);
+}
+
+int32_t GameVars_Bingo::GetHighestUnlockedLevel() { return HighestUnlockedLevel(GameplaySettings(), GetNumBingos()); }
+
+bool GameVars_Bingo::IsLandSetUnlocked(int32_t index) {
+    if (index == 0) return true;
+    return saveState.landTokens.Get(index - 1) >= NumLandTokensRequired;
+}
+
+std::string GameVars_Bingo::GetQuestFilePathBase(int32_t questSet, int32_t questPath) {
+    const int32_t slot = (questSet == 0 ? 0 : 2) + (questPath == 0 ? 0 : 1);
+    return kQuestFolders[slot];
+}
+
+std::string GameVars_Bingo::GetCurrentQuestFilePathBase() const {
+    return GetQuestFilePathBase(saveState.questSetIndex, saveState.questPathIndex);
+}
+
+int32_t GameVars_Bingo::GetDauberForLevelIndex(int32_t previousLevelIndex, int32_t levelIndex) {
+    const int32_t dauber = levelIndex / 4;
+    if (previousLevelIndex < 0 || previousLevelIndex / 4 != dauber) return dauber;
+    return -1;
+}
+
+std::string GameVars_Bingo::GetDauberSprite(int32_t currentQuestPath, int32_t index) {
+    const int32_t entry = currentQuestPath == 1 ? index + 20 : index;
+    if (customDauberSprite) {
+        std::string custom = customDauberSprite(entry);
+        if (!custom.empty()) return custom;
+    }
+    const auto& defaults = GlobalDatabase::GetAsset().bingoGlobalDatabase.defaultDauberSprites;
+    if (entry < 0 || static_cast<size_t>(entry) >= defaults.size()) return {};
+    return defaults[static_cast<size_t>(entry)];
+}
+
+std::string GameVars_Bingo::GetDauberSpriteUsingQuest(int32_t index) const {
+    return GetDauberSprite(saveState.questPathIndex, index);
+}
+
+std::chrono::system_clock::time_point GameVars_Bingo::GetUTCDateTimeNow() {
+    using namespace std::chrono;
+    return core::device::utcNow() + days(dateTimeDayOffset) + hours(dateTimeHourOffset) +
+           minutes(dateTimeMinuteOffset) + seconds(dateTimeSecondOffset);
+}
+
+int32_t GameVars_Bingo::UTCDayIndexOf(std::chrono::system_clock::time_point t) {
+    const auto sinceEpoch = std::chrono::floor<std::chrono::days>(t.time_since_epoch());
+    return static_cast<int32_t>(sinceEpoch.count() + kDaysFromYear1ToEpoch);
+}
+
+int32_t GameVars_Bingo::GetUTCDayIndex() { return UTCDayIndexOf(GetUTCDateTimeNow()); }
+
+bool GameVars_Bingo::IsDailyBingoNumberAvailable() const {
+    return saveState.dailyBingoNumberLastDay < GetUTCDayIndex();
+}
+
+std::vector<int32_t> GameVars_Bingo::InitPowerupSelection() const {
+    std::vector<int32_t> pool;
+    const auto& items = GlobalDatabase::GetAsset().powerupDatabase.items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        for (int32_t k = 0; k < items[i].frequency; ++k) pool.push_back(static_cast<int32_t>(i));
+    }
+    return pool;
+}
+
+int32_t GameVars_Bingo::PickPowerupFromSelection(const std::vector<int32_t>& list) {
+    if (list.empty()) {
+        core::logError("powerup pool is empty: every powerup has frequency 0");
+        return -1;
+    }
+    return list[static_cast<size_t>(ZvRandom::RandBetweenInt(0, static_cast<int32_t>(list.size()) - 1))];
+}
+
+void GameVars_Bingo::AddStat(GlobalStat stat, int32_t amt) {
+    const auto i = static_cast<int32_t>(stat);
+    saveState.statsLevels.Set(i, saveState.statsLevels.Get(i) + amt);
+}
+
+bool GameVars_Bingo::IsGameComplete() const {
+    const BingoGlobalDatabase& db = GlobalDatabase::GetAsset().bingoGlobalDatabase;
+    auto& s = const_cast<SaveState_GameVars&>(saveState);
+    for (int32_t slot = 0; slot < numProgressSlots; ++slot) {
+        const ::GameplaySettings& settings = (slot % 2 == 0) ? db.settings_2cards : db.settings_4cards;
+        // A level is complete once the one after it is open, so the last level
+        // (totalLevels - 1) is complete when the highest open index reaches totalLevels.
+        if (HighestUnlockedLevel(settings, *SlotOf(s, slot).numBingos) < totalLevels) return false;
+    }
+    return true;
+}
+
+void GameVars_Bingo::InitForGame() {
+    SaveState_GameVars& s = saveState;
+    for (int32_t slot = 0; slot < numProgressSlots; ++slot) {
+        SlotFields f = SlotOf(s, slot);
+        *f.imageHasBeenViewed = {};
+        *f.levelBonusesHaveBeenTaken = {};
+        *f.currentImageRevealedItems = {};
+        *f.currentImageBeingRevealed = 0;
+        *f.numBingos = 0;
+        *f.lastHighestLevelUnlocked = 0;
+        *f.levelSelectMapPosition = 0.f;
+    }
+    s.landTokens = {};
+    s.numTreasureOwned = 0;
+    s.numKeys = 0;
+    s.numLuckyCharmsOwned = 0;
+    s.dailyBingoNumberLastDay = 0;
+    s.maxLandUnlocked = 0;
+    s.numPuzzlePiecesOwned = 0;
+    s.hasShownIngameHelp = false;
+    s.currentCallSpeedIndex = 1;
+    s.questSetIndex = 0;
+    s.questPathIndex = 0;
+    s.cash = GameVars::initialCash;
+    s.beenRated = false;
+    s.sfxVolume = 1.f;
+    s.musicVolume = 1.f;
+    s.voVolume = 1.f;
+    s.numRatingStarts = 0;
+    s.currentLanguage = Localization_Language::English;
+
+    const std::string device = core::device::systemLanguage();
+    core::logDebug("current language " + device);
+    for (const auto& [name, language] : kDeviceLanguages) {
+        if (device == name) s.currentLanguage = language;
+    }
+}
+
+// ---- progress slots -------------------------------------------------------------
+
+int32_t GameVars_Bingo::SlotIndex(int32_t questSet, int32_t questPath) {
+    if (questSet != 0 && questSet != 1) return -1;
+    return questSet * 2 + (questPath == 0 ? 0 : 1);
+}
+
+GameVars_Bingo::SlotFields GameVars_Bingo::SlotOf(SaveState_GameVars& s, int32_t slot) {
+    switch (slot) {
+        case 0:
+            return {&s.imageHasBeenViewed, &s.levelBonusesHaveBeenTaken, &s.currentImageRevealedItems,
+                    &s.currentImageBeingRevealed, &s.numBingos, &s.lastHighestLevelUnlocked,
+                    &s.levelSelectMapPosition};
+        case 1:
+            return {&s.imageHasBeenViewed_path2, &s.levelBonusesHaveBeenTaken_path2,
+                    &s.currentImageRevealedItems_path2, &s.currentImageBeingRevealed_path2, &s.numBingos_path2,
+                    &s.lastHighestLevelUnlocked_path2, &s.levelSelectMapPosition_path2};
+        case 2:
+            return {&s.imageHasBeenViewed_path3, &s.levelBonusesHaveBeenTaken_path3,
+                    &s.currentImageRevealedItems_path3, &s.currentImageBeingRevealed_path3, &s.numBingos_path3,
+                    &s.lastHighestLevelUnlocked_path3, &s.levelSelectMapPosition_path3};
+        case 3:
+            return {&s.imageHasBeenViewed_path4, &s.levelBonusesHaveBeenTaken_path4,
+                    &s.currentImageRevealedItems_path4, &s.currentImageBeingRevealed_path4, &s.numBingos_path4,
+                    &s.lastHighestLevelUnlocked_path4, &s.levelSelectMapPosition_path4};
+        default:
+            return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    }
+}
+
+GameVars_Bingo::SlotFields GameVars_Bingo::CurrentSlot() {
+    return SlotOf(saveState, SlotIndex(saveState.questSetIndex, saveState.questPathIndex));
+}
+
+int32_t GameVars_Bingo::GetNumBingos() const {
+    const SlotFields f = CurrentSlot();
+    return f.numBingos ? *f.numBingos : 0;
+}
+void GameVars_Bingo::SetNumBingos(int32_t value) {
+    if (SlotFields f = CurrentSlot(); f.numBingos) *f.numBingos = value;
+}
+int32_t GameVars_Bingo::GetLastHighestLevelUnlocked() const {
+    const SlotFields f = CurrentSlot();
+    return f.lastHighestLevelUnlocked ? *f.lastHighestLevelUnlocked : 0;
+}
+void GameVars_Bingo::SetLastHighestLevelUnlocked(int32_t value) {
+    if (SlotFields f = CurrentSlot(); f.lastHighestLevelUnlocked) *f.lastHighestLevelUnlocked = value;
+}
+float GameVars_Bingo::GetLevelSelectMapPosition() const {
+    const SlotFields f = CurrentSlot();
+    return f.levelSelectMapPosition ? *f.levelSelectMapPosition : 0.f;
+}
+void GameVars_Bingo::SetLevelSelectMapPosition(float val) {
+    if (SlotFields f = CurrentSlot(); f.levelSelectMapPosition) *f.levelSelectMapPosition = val;
+}
+int32_t GameVars_Bingo::GetCurrentImageBeingRevealed() const {
+    const SlotFields f = CurrentSlot();
+    return f.currentImageBeingRevealed ? *f.currentImageBeingRevealed : 0;
+}
+void GameVars_Bingo::SetCurrentImageBeingRevealed(int32_t value) {
+    if (SlotFields f = CurrentSlot(); f.currentImageBeingRevealed) *f.currentImageBeingRevealed = value;
+}
+SerializableIntArray* GameVars_Bingo::GetCurrentImageRevealedItems() { return CurrentSlot().currentImageRevealedItems; }
+void GameVars_Bingo::ResetCurrentImageRevealedItems() {
+    if (SlotFields f = CurrentSlot(); f.currentImageRevealedItems) *f.currentImageRevealedItems = {};
+}
+void GameVars_Bingo::SetImageBeenViewed(int32_t imageIndex, bool hasBeenViewed) {
+    if (SlotFields f = CurrentSlot(); f.imageHasBeenViewed) f.imageHasBeenViewed->Set(imageIndex, hasBeenViewed);
+}
+bool GameVars_Bingo::HasLevelBonusBeenTaken(int32_t levelIndex) {
+    SlotFields f = CurrentSlot();
+    return f.levelBonusesHaveBeenTaken ? f.levelBonusesHaveBeenTaken->Get(levelIndex) : false;
+}
+void GameVars_Bingo::SetTakenPrize(int32_t levelIndex) {
+    if (SlotFields f = CurrentSlot(); f.levelBonusesHaveBeenTaken) f.levelBonusesHaveBeenTaken->Set(levelIndex, true);
+}
+int32_t GameVars_Bingo::GetImageBeingRevealed(int32_t set, int32_t path) const {
+    const int32_t slot = SlotIndex(set, path);
+    if (slot < 0) return 0;
+    return *SlotOf(const_cast<SaveState_GameVars&>(saveState), slot).currentImageBeingRevealed;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// SaveState_GameVars: the player's whole saved progress as one plain record.
+//
+// Owned by GameVars::bingo for the whole process; screens and the round edit
+// its fields directly and it is written whole to the save file. The field
+// order below is the key order of the file: never reorder, only append.
+//
+// Four progress slots (land x quest path) each own seven fields; the first
+// slot has no suffix, the others _path2, _path3, _path4.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "localization/Localization_Language.h"
+#include "progress/SerializableArray.h"
+
+struct SaveState_GameVars {
+    SerializableBoolArray imageHasBeenViewed;
+    SerializableBoolArray levelBonusesHaveBeenTaken;
+    SerializableIntArray currentImageRevealedItems;
+    int32_t currentImageBeingRevealed = 0;
+    int32_t numBingos = 0;
+    int32_t lastHighestLevelUnlocked = 0;
+    float levelSelectMapPosition = 0.f;
+
+    SerializableBoolArray imageHasBeenViewed_path2;
+    SerializableBoolArray levelBonusesHaveBeenTaken_path2;
+    SerializableIntArray currentImageRevealedItems_path2;
+    int32_t currentImageBeingRevealed_path2 = 0;
+    int32_t numBingos_path2 = 0;
+    int32_t lastHighestLevelUnlocked_path2 = 0;
+    float levelSelectMapPosition_path2 = 0.f;
+
+    SerializableBoolArray imageHasBeenViewed_path3;
+    SerializableBoolArray levelBonusesHaveBeenTaken_path3;
+    SerializableIntArray currentImageRevealedItems_path3;
+    int32_t currentImageBeingRevealed_path3 = 0;
+    int32_t numBingos_path3 = 0;
+    int32_t lastHighestLevelUnlocked_path3 = 0;
+    float levelSelectMapPosition_path3 = 0.f;
+
+    SerializableBoolArray imageHasBeenViewed_path4;
+    SerializableBoolArray levelBonusesHaveBeenTaken_path4;
+    SerializableIntArray currentImageRevealedItems_path4;
+    int32_t currentImageBeingRevealed_path4 = 0;
+    int32_t numBingos_path4 = 0;
+    int32_t lastHighestLevelUnlocked_path4 = 0;
+    float levelSelectMapPosition_path4 = 0.f;
+
+    SerializableIntArray landTokens;
+    int32_t maxLandUnlocked = 0;
+    int32_t numPuzzlePiecesOwned = 0;
+    int32_t numTreasureOwned = 0;
+    int32_t numKeys = 0;
+    int32_t numLuckyCharmsOwned = 0;
+    int32_t dailyBingoNumberLastDay = 0;
+    int32_t currentCallSpeedIndex = 1;
+    bool hasShownGameComplete = false;
+    bool hasShownFirstTimeHelp = false;
+    bool hasShownIngameHelp = false;
+    int32_t cash = 0;
+    float sfxVolume = 0.f;
+    float musicVolume = 0.f;
+    float voVolume = 0.f;
+    bool beenRated = false;
+    int32_t numRatingStarts = 0;
+    Localization_Language currentLanguage = Localization_Language::English;
+    SerializableIntArray statsLevels;
+    int32_t zoneIndex = 0;
+    int32_t questPathIndex = 0;
+    int32_t questSetIndex = 0;
+
+    // Compact JSON, every field in declaration order, lists as
+    // {"list":[...],"def":...}, the language as its integer.
+    std::string ToJson() const;
+
+    // Overwrites the record from `j`: present keys replace values, missing
+    // keys keep theirs, unknown keys are ignored. A key whose value has the
+    // wrong JSON type keeps its current value too. Returns false (with an
+    // error log line naming the problem) when the text is not a JSON object
+    // or some value could not be read.
+    bool FromJson(std::string_view j);
+
+    bool operator==(const SaveState_GameVars&) const = default;
+};
