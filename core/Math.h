@@ -41,6 +41,14 @@ struct Color {
     static constexpr Color hex(uint32_t rgb, float alpha = 1) {
         return {((rgb >> 16) & 0xFF) / 255.f, ((rgb >> 8) & 0xFF) / 255.f, (rgb & 0xFF) / 255.f, alpha};
     }
+    // A bright colour around the hue wheel (t in 0..1), for demos and debug views.
+    static Color hsvLike(float t) {
+        const float h = (t - std::floor(t)) * 6.f;
+        const float x = 1.f - std::fabs(std::fmod(h, 2.f) - 1.f);
+        const float tbl[6][3] = {{1, x, 0}, {x, 1, 0}, {0, 1, x}, {0, x, 1}, {x, 0, 1}, {1, 0, x}};
+        const float* c = tbl[static_cast<int>(h) % 6];
+        return {0.35f + 0.65f * c[0], 0.35f + 0.65f * c[1], 0.35f + 0.65f * c[2], 1};
+    }
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }

@@ -1,1 +1,12 @@
-int main() { return 0; }
+// The game's entry: command line, engine, scenes, run.
+#include "core/App.h"
+#include "core/GameStartup.h"
+
+int main(int argc, char** argv) {
+    core::App app("bingo");
+    game::AddCommandLineOptions(app);
+    if (auto code = app.parse(argc, argv)) return *code;
+    if (!app.init()) return 1;
+    game::InstallStartup(app);
+    return app.run();
+}

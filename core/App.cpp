@@ -1,0 +1,129 @@
+#include "core/App.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "core/Device.h"
+#include "core/EngineSetup.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
+#include "core/ScriptRunner.h"
+
+namespace core {
+namespace {
+std::optional<int> g_exitCode;
+}
+
+void App::requestExit(int code) {
+    g_exitCode = code;
+    if (hasEngine()) core::engine().requestQuit();
+}
+
+App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", name) {
+    cli_.add_flag("--headless", opts_.headless, "No window or audio device; simulated time (1/60 s a frame)");
+    cli_.add_option("--data-dir", opts_.dataDir, "Folder for the save file and settings");
+    cli_.add_option("--seed", opts_.seed, "Seed of the global random source");
+    cli_.add_option("--language", opts_.language, "Overrides the system language (English name, e.g. Korean)");
+    cli_.add_option("--utc-now", opts_.utcNow, "Overrides the UTC clock (YYYY-MM-DDTHH:MM:SSZ)");
+    cli_.add_option("--scene", opts_.scene, "Start at this scene instead of the splash screen");
+    cli_.add_option("--script", opts_.script, "Run an automation script")->check(CLI::ExistingFile);
+    cli_.add_option("--screenshot", opts_.screenshot, "Render --frames frames and write the last as PNG");
+    cli_.add_option("--frames", opts_.frames, "Frames to run (with --screenshot, or alone)")->check(CLI::NonNegativeNumber);
+    cli_.add_option("--log", opts_.logFile, "Write every log line to this file");
+    cli_.add_option("--window", opts_.windowWidth, "Window width (the height follows the portrait aspect)");
+}
+
+App::~App() {
+    engine_.reset();
+    SDL_Quit();
+}
+
+std::optional<int> App::parse(int argc, char** argv) {
+    try {
+        cli_.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli_.exit(e);
+    }
+    if (!opts_.utcNow.empty() && !device::parseUtc(opts_.utcNow)) {
+        std::cerr << "--utc-now: expected YYYY-MM-DDTHH:MM:SSZ, got \"" << opts_.utcNow << "\"\n";
+        return 2;
+    }
+    if (!opts_.screenshot.empty() && opts_.frames <= 0) opts_.frames = 1;
+    if (!opts_.screenshot.empty() && !opts_.script.empty()) {
+        std::cerr << "--screenshot and --script cannot be combined (a script takes its own screenshots)\n";
+        return 2;
+    }
+    opts_.windowHeight = opts_.windowWidth * 16 / 9;
+    return std::nullopt;
+}
+
+bool App::init() {
+    if (!opts_.logFile.empty() && !setLogFile(opts_.logFile)) {
+        std::cerr << "--log: cannot write " << opts_.logFile << "\n";
+        return false;
+    }
+    if (!opts_.dataDir.empty()) files::setPersistentDataPath(opts_.dataDir);
+    if (!opts_.language.empty()) device::setSystemLanguageOverride(opts_.language);
+    if (!opts_.utcNow.empty()) device::setUtcNowOverride(device::parseUtc(opts_.utcNow));
+    EngineConfig cfg;
+    cfg.headless = opts_.headless;
+    cfg.windowWidth = opts_.windowWidth;
+    cfg.windowHeight = opts_.windowHeight;
+    engine_ = createEngine(cfg);
+    if (!engine_->system<Renderer>() || !engine_->system<Renderer>()->ok()) {
+        logError("no renderer could be created");
+        return false;
+    }
+    return true;
+}
+
+int App::run() {
+    if (startup_) startup_(*engine_, opts_.scene);
+    int code = 0;
+    if (!opts_.script.empty()) {
+        code = runScript();
+    } else if (!opts_.screenshot.empty()) {
+        code = runScreenshot();
+    } else if (opts_.frames > 0) {
+        engine_->runFrames(opts_.frames);
+    } else {
+        engine_->run();
+    }
+    if (g_exitCode) code = *g_exitCode;
+    if (shutdown_) shutdown_();
+    return code;
+}
+
+int App::runScript() {
+    std::string error;
+    auto text = files::readText(opts_.script);
+    auto commands = text ? ScriptRunner::parse(*text, error) : std::nullopt;
+    if (!commands) {
+        std::cerr << (text ? error : "cannot read script " + opts_.script) << "\n";
+        return 2;
+    }
+    ScriptRunner runner(*engine_, std::move(*commands));
+    // Headless runs draw only when a screenshot asks; a window draws always.
+    while (!engine_->quitRequested() && runner.step()) engine_->frame(1.f / 60.f, !opts_.headless);
+    if (runner.failed()) {
+        std::cerr << runner.error() << "\n";
+        logError(runner.error());
+        return 1;
+    }
+    return 0;
+}
+
+int App::runScreenshot() {
+    engine_->runFrames(opts_.frames, true);
+    Renderer* r = engine_->system<Renderer>();
+    if (!r->saveScreenshot(opts_.screenshot)) {
+        std::cerr << "could not write " << opts_.screenshot << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace core

@@ -1,0 +1,175 @@
+#include "core/ScriptRunner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "core/Input.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
+
+namespace core {
+namespace {
+
+struct Hooks {
+    std::function<std::string()> screenName;
+    std::function<std::optional<std::string>(GameObject&)> textOf;
+    std::function<std::optional<Vec2>(const GameObject&)> centerOf;
+    std::function<GameObject*(Vec2)> topmostAt;
+};
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+std::string trim(std::string s) {
+    const char* ws = " \t\r\n";
+    s.erase(0, s.find_first_not_of(ws));
+    const size_t e = s.find_last_not_of(ws);
+    s.erase(e == std::string::npos ? 0 : e + 1);
+    return s;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out) && out >= 0;
+}
+
+std::optional<SDL_Keycode> keyByName(const std::string& name) {
+    if (name == "escape") return SDLK_ESCAPE;
+    if (name == "back") return SDLK_AC_BACK;
+    if (name == "space") return SDLK_SPACE;
+    if (name == "enter" || name == "return") return SDLK_RETURN;
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
+        return static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(name[0])));
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ScriptRunner::setScreenNameProvider(std::function<std::string()> fn) { hooks().screenName = std::move(fn); }
+void ScriptRunner::setTextReader(std::function<std::optional<std::string>(GameObject&)> fn) {
+    hooks().textOf = std::move(fn);
+}
+void ScriptRunner::setHitTester(std::function<std::optional<Vec2>(const GameObject&)> centerOf,
+                                std::function<GameObject*(Vec2)> topmostAt) {
+    hooks().centerOf = std::move(centerOf);
+    hooks().topmostAt = std::move(topmostAt);
+}
+
+std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string& text, std::string& error) {
+    static const char* verbs[] = {"wait", "frames", "tap", "key", "expect-screen", "expect-text", "screenshot", "quit"};
+    std::vector<ScriptCommand> out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    auto bad = [&](const std::string& why) {
+        error = "script line " + std::to_string(lineNo) + ": " + why + ": " + trim(raw);
+        return std::nullopt;
+    };
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        ScriptCommand c;
+        c.line = lineNo;
+        c.source = line;
+        const size_t sp = line.find_first_of(" \t");
+        c.verb = line.substr(0, sp);
+        c.arg = sp == std::string::npos ? "" : trim(line.substr(sp));
+        if (std::find(std::begin(verbs), std::end(verbs), c.verb) == std::end(verbs)) return bad("unknown command");
+        if (c.verb == "wait" || c.verb == "frames") {
+            if (!parseNumber(c.arg, c.number)) return bad("expected a non-negative number");
+            if (c.verb == "frames" && c.number != std::floor(c.number)) return bad("expected a whole number");
+        } else if (c.verb == "expect-text") {
+            const size_t s2 = c.arg.find_first_of(" \t");
+            if (c.arg.empty() || s2 == std::string::npos) return bad("expected a path and a text");
+            c.arg2 = trim(c.arg.substr(s2));
+            c.arg = c.arg.substr(0, s2);
+        } else if (c.verb == "key") {
+            if (!keyByName(c.arg)) return bad("unknown key (escape, back, space, enter or one letter)");
+        } else if (c.verb == "quit") {
+            if (!c.arg.empty()) return bad("quit takes no argument");
+        } else if (c.arg.empty()) {
+            return bad("missing argument");
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands)
+    : engine_(engine), commands_(std::move(commands)) {}
+
+void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
+    error_ = "script failed at line " + std::to_string(c.line) + " (" + c.source + "): " + why;
+    finished_ = true;
+}
+
+bool ScriptRunner::step() {
+    if (finished_) return false;
+    if (framesToRun_ > 0) {
+        --framesToRun_;
+        return true;
+    }
+    while (next_ < commands_.size()) {
+        const ScriptCommand& c = commands_[next_++];
+        if (!run(c)) return false;
+        if (finished_) return false;
+        if (framesToRun_ > 0) {
+            --framesToRun_;
+            return true;
+        }
+    }
+    finished_ = true;  // ran off the end: the same as quit
+    return false;
+}
+
+bool ScriptRunner::run(const ScriptCommand& c) {
+    auto& h = hooks();
+    if (c.verb == "wait") {
+        framesToRun_ = static_cast<int>(std::ceil(c.number * 60.0 - 1e-9));
+    } else if (c.verb == "frames") {
+        framesToRun_ = static_cast<int>(c.number);
+    } else if (c.verb == "quit") {
+        finished_ = true;
+    } else if (c.verb == "key") {
+        input().injectKey(*keyByName(c.arg));
+        framesToRun_ = 1;
+    } else if (c.verb == "screenshot") {
+        Renderer* r = engine_.system<Renderer>();
+        if (!r) return fail(c, "no renderer"), false;
+        r->renderFrame();
+        if (!r->saveScreenshot(c.arg)) return fail(c, "could not write " + c.arg), false;
+        logDebug("screenshot " + c.arg);
+    } else if (c.verb == "expect-screen") {
+        std::string name = h.screenName ? h.screenName() : "";
+        if (name.empty() && engine_.scenes().activeScene()) name = engine_.scenes().activeScene()->name();
+        if (name != c.arg) return fail(c, "the screen is \"" + name + "\""), false;
+    } else {
+        GameObject* obj = engine_.scenes().findObject(c.arg);
+        if (!obj) return fail(c, "no object \"" + c.arg + "\""), false;
+        if (!obj->activeInHierarchy()) return fail(c, "object \"" + c.arg + "\" is inactive"), false;
+        if (c.verb == "expect-text") {
+            std::optional<std::string> t = h.textOf ? h.textOf(*obj) : std::nullopt;
+            if (!t) return fail(c, "object \"" + c.arg + "\" shows no text"), false;
+            if (*t != c.arg2) return fail(c, "the text is \"" + *t + "\""), false;
+        } else {  // tap
+            std::optional<Vec2> at = h.centerOf ? h.centerOf(*obj) : std::nullopt;
+            if (!at) return fail(c, "object \"" + c.arg + "\" has no area to tap"), false;
+            GameObject* top = h.topmostAt ? h.topmostAt(*at) : nullptr;
+            if (top != obj && !(top && top->isDescendantOf(obj)) && !(top && obj->isDescendantOf(top))) {
+                return fail(c, "object \"" + c.arg + "\" is covered by " + (top ? "\"" + top->path() + "\"" : "nothing that takes taps")),
+                       false;
+            }
+            input().injectTap(*at);
+            framesToRun_ = 1;
+        }
+    }
+    return true;
+}
+
+}  // namespace core

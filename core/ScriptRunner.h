@@ -1,0 +1,73 @@
+#pragma once
+// ScriptRunner: plays an automation script against the running game, one
+// command between frames. Used by headless test runs and reviewers:
+//
+//   # comments start with '#'
+//   wait 1.5                 simulated seconds (frames of 1/60 s)
+//   frames 30
+//   tap Canvas/buttonPlay    a path or a unique object name; fails when the
+//                            object is missing, inactive or covered
+//   key escape               escape, back, or a single letter
+//   expect-screen UI_TitleScreen
+//   expect-text Canvas/title Hello world
+//   screenshot out.png
+//   quit
+//
+// A failed command stops the run with one line naming the command and its
+// line number. The game answers "which screen" and "what text" through the
+// hooks below (the UI toolkit and the screen manager install them).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/Math.h"
+
+namespace core {
+
+struct ScriptCommand {
+    int line = 0;
+    std::string verb;
+    std::string arg;     // everything after the verb (trimmed)
+    std::string arg2;    // expect-text: the text after the path
+    double number = 0;   // wait / frames
+    std::string source;  // the original line, for messages
+};
+
+class ScriptRunner {
+public:
+    // Parses the script; on a syntax error returns nullopt and sets `error`.
+    static std::optional<std::vector<ScriptCommand>> parse(const std::string& text, std::string& error);
+
+    ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands);
+
+    // Runs until the next command that needs frames; returns false once the
+    // script has finished (successfully or not).
+    bool step();
+    bool finished() const { return finished_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Hooks ------------------------------------------------------------------
+    // The current screen's name (default: the active scene's name).
+    static void setScreenNameProvider(std::function<std::string()> fn);
+    // The visible text of an object (nullopt when it shows none).
+    static void setTextReader(std::function<std::optional<std::string>(GameObject&)> fn);
+    // Where a tap on the object lands, and which object takes a tap there.
+    static void setHitTester(std::function<std::optional<Vec2>(const GameObject&)> centerOf,
+                             std::function<GameObject*(Vec2)> topmostAt);
+
+private:
+    bool run(const ScriptCommand& c);  // false: failed
+    void fail(const ScriptCommand& c, const std::string& why);
+
+    Engine& engine_;
+    std::vector<ScriptCommand> commands_;
+    size_t next_ = 0;
+    int framesToRun_ = 0;
+    bool finished_ = false;
+    std::string error_;
+};
+
+}  // namespace core

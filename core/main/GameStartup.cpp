@@ -1,0 +1,53 @@
+// Start-up wiring of the game: the game's flags, the engine hooks the game
+// variables use, the scene registry and the first scene.
+#include "core/GameStartup.h"
+
+#include "core/App.h"
+#include "core/Time.h"
+#include "core/demo/EngineDemo.h"
+#include "progress/GameVars.h"
+#include "util/ZvRandom.h"
+
+namespace game {
+namespace {
+struct GameOptions {
+    int autoplay = 0;
+    int questPath = 0;
+    int land = 0;
+};
+GameOptions& options() {
+    static GameOptions o;
+    return o;
+}
+
+// The game variables reach the engine clock through these hooks.
+void InstallTimeHooks() {
+    GameVars::timeHooks.getTimeScale = [] { return core::time().timeScale; };
+    GameVars::timeHooks.setTimeScale = [](float s) { core::time().timeScale = s; };
+    GameVars::timeHooks.setFixedDeltaTime = [](float dt) { core::time().fixedDeltaTime = dt; };
+}
+}  // namespace
+
+void AddCommandLineOptions(core::App& app) {
+    auto& o = options();
+    app.cli().add_option("--autoplay", o.autoplay, "Play N rounds by themselves, then exit")->check(CLI::NonNegativeNumber);
+    app.cli().add_option("--quest-path", o.questPath, "Quick-start quest path (0 two cards, 1 four cards)")->check(CLI::Range(0, 1));
+    app.cli().add_option("--land", o.land, "Quick-start land (0 or 1)")->check(CLI::Range(0, 1));
+}
+
+void InstallStartup(core::App& app) {
+    app.setStartup([&app](core::Engine& engine, const std::string& scene) {
+        if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
+        InstallTimeHooks();
+        core::RegisterEngineDemo(engine.scenes());
+        const std::string first = scene.empty() ? "EngineDemo" : scene;
+        if (!engine.scenes().isRegistered(first)) {
+            core::logError("unknown scene: " + first);
+            core::App::requestExit(2);
+            return;
+        }
+        engine.scenes().loadScene(first);
+    });
+}
+
+}  // namespace game
