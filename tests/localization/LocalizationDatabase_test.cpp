@@ -1,0 +1,171 @@
+// The string table: reading the translators' sheet and looking keys up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "localization/LocalizationDatabase.h"
+#include "localization/Localization_LanguageNames.h"
+
+namespace {
+
+using L = Localization_Language;
+
+// A sheet row of 15 cells: the key, then "<tag>.<column>" in every text column.
+std::string row(const std::string& id, const std::string& tag = "t") {
+    std::string r = id;
+    for (int c = 1; c < LocalizationDatabase::kSheetColumns; ++c) r += "\t" + tag + "." + std::to_string(c);
+    return r;
+}
+
+std::vector<std::string> ids(const LocalizationDatabase& db) {
+    std::vector<std::string> out;
+    for (const auto& e : db.localizedStrings) out.push_back(e.id);
+    return out;
+}
+
+std::vector<std::string> errors(const core::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& l : log.lines())
+        if (l.level == core::LogLevel::Error) out.push_back(l.text);
+    return out;
+}
+
+struct SheetCase {
+    const char* name;
+    std::string sheet;
+    int numColumns;
+    std::vector<std::string> ids;
+    std::vector<std::string> errors;
+};
+
+class SheetReading : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetReading, KeepsGoodRowsAndReportsBadOnes) {
+    const SheetCase& c = GetParam();
+    core::LogCapture log;
+    LocalizationDatabase db = LocalizationDatabase::FromSheet(c.sheet, c.numColumns);
+    EXPECT_EQ(ids(db), c.ids);
+    EXPECT_EQ(errors(log), c.errors);
+}
+
+const std::string A = row("loctxt_a");
+const std::string B = row("loctxt_b");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetReading,
+    ::testing::Values(
+        SheetCase{"lf", A + "\n" + B, 15, {"loctxt_a", "loctxt_b"}, {}},
+        SheetCase{"crlf", A + "\r\n" + B, 15, {"loctxt_a", "loctxt_b"}, {}},
+        SheetCase{"cr_only", A + "\r" + B, 15, {"loctxt_a", "loctxt_b"}, {}},
+        SheetCase{"trailing_break", A + "\n" + B + "\n", 15, {"loctxt_a", "loctxt_b"},
+                  {"wrong column size on line 2"}},
+        SheetCase{"crlf_trailing_break", A + "\r\n" + B + "\r\n", 15, {"loctxt_a", "loctxt_b"},
+                  {"wrong column size on line 2"}},
+        SheetCase{"three_breaks_leave_one_empty_row", A + "\n\n\n" + B, 15, {"loctxt_a", "loctxt_b"},
+                  {"wrong column size on line 1"}},
+        SheetCase{"crlf_blank_line_is_an_empty_row", A + "\r\n\r\n" + B, 15, {"loctxt_a", "loctxt_b"},
+                  {"wrong column size on line 1"}},
+        SheetCase{"too_few_cells", A + "\nloctxt_short\tx\n" + B, 15, {"loctxt_a", "loctxt_b"},
+                  {"wrong column size on line 1"}},
+        SheetCase{"too_many_cells", row("loctxt_long") + "\textra\n" + A, 15, {"loctxt_a"},
+                  {"wrong column size on line 0"}},
+        SheetCase{"empty_cells_count", "loctxt_e" + std::string(14, '\t'), 15, {"loctxt_e"}, {}},
+        SheetCase{"header_row_is_a_row", row("id", "Language") + "\n" + A, 15, {"id", "loctxt_a"}, {}},
+        SheetCase{"duplicates_kept_in_order", A + "\n" + row("loctxt_a", "u"), 15, {"loctxt_a", "loctxt_a"}, {}},
+        SheetCase{"empty_sheet", "", 15, {}, {"wrong column size on line 0"}},
+        SheetCase{"one_column_accepts_empty_row", "loctxt_x\n", 1, {"loctxt_x", ""}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetReading, LogsRowAndCellCounts) {
+    core::LogCapture log;
+    LocalizationDatabase::FromSheet(A + "\n" + "loctxt_short\tx");
+    EXPECT_TRUE(log.contains(" num lines 2"));
+    EXPECT_TRUE(log.contains("line split 15"));
+    EXPECT_TRUE(log.contains("line split 2"));
+}
+
+TEST(SheetReading, RereadingReplacesTheRows) {
+    LocalizationDatabase db = LocalizationDatabase::FromSheet(A + "\n" + B);
+    db.copiedFromSheets = B;
+    db.ReadStrings();
+    EXPECT_EQ(ids(db), std::vector<std::string>{"loctxt_b"});
+}
+
+// Column n of the sheet lands in its language; column 13 (notes) nowhere.
+TEST(SheetReading, MapsColumnsToLanguages) {
+    const LocalizationDatabase db = LocalizationDatabase::FromSheet(row("loctxt_k"));
+    ASSERT_EQ(db.localizedStrings.size(), 1u);
+    const Localization_Entry& e = db.localizedStrings[0];
+    const std::vector<std::pair<L, std::string>> expected = {
+        {L::English, "t.1"},  {L::Italian, "t.2"},   {L::Czech, "t.3"},      {L::Spanish, "t.4"},
+        {L::German, "t.5"},   {L::French, "t.6"},    {L::Russian, "t.7"},    {L::Bulgarian, "t.8"},
+        {L::Danish, "t.9"},   {L::Hungarian, "t.10"}, {L::Dutch, "t.11"},    {L::Portuguese, "t.12"},
+        {L::Korean, "t.14"},
+    };
+    for (const auto& [language, text] : expected)
+        EXPECT_EQ(e.GetString(language), text) << Localization_LanguageName(language);
+}
+
+TEST(Entry, GetStringOutsideTheLanguagesIsNotFound) {
+    Localization_Entry e;
+    e.id = "loctxt_k";
+    e.english = "en";
+    EXPECT_EQ(e.GetString(L::Max), "[NOT FOUND]");
+    EXPECT_EQ(e.GetString(static_cast<L>(-1)), "[NOT FOUND]");
+    EXPECT_EQ(e.GetString(static_cast<L>(40)), "[NOT FOUND]");
+}
+
+TEST(Entry, ToStringShowsKeyAndEnglish) {
+    Localization_Entry e;
+    e.id = "loctxt_k";
+    e.english = "Hello";
+    EXPECT_EQ(e.ToString(), "[loctxt_k]  Hello  ");
+}
+
+class Translation : public ::testing::Test {
+protected:
+    // Row 1 has an empty Czech cell; row 3 repeats the key of row 1.
+    LocalizationDatabase db = LocalizationDatabase::FromSheet(
+        "loctxt_level\tLevel\tLivello\t\tNivel\tLevel\tNiveau\tУровень\tНиво\tBane\tSzint\tLevel\tNível\tnote\t레벨\n" +
+        row("plain") + "\n" + row("loctxt_level", "dup"));
+};
+
+TEST_F(Translation, KeyGivesItsLanguage) {
+    EXPECT_EQ(db.Translate("loctxt_level", L::Russian), "Уровень");
+    EXPECT_EQ(db.Translate("loctxt_level", L::Korean), "레벨");
+    EXPECT_EQ(db.Translate("loctxt_level", L::English), "Level");
+}
+
+TEST_F(Translation, FirstOfDuplicateKeysWins) { EXPECT_EQ(db.Translate("loctxt_level", L::Dutch), "Level"); }
+
+TEST_F(Translation, EmptyCellGivesEmptyTextNotEnglish) { EXPECT_EQ(db.Translate("loctxt_level", L::Czech), ""); }
+
+TEST_F(Translation, TextsThatAreNotExactlyAKeyPassThrough) {
+    for (const char* text : {"plain", "Level 3", "", "xloctxt_level", "loctxt_level ", "loctxt_unknown", "LOCTXT_level"})
+        EXPECT_EQ(db.Translate(text, L::German), text) << '"' << text << '"';
+}
+
+TEST_F(Translation, MaxGivesNotFoundForKeysOnly) {
+    EXPECT_EQ(db.Translate("loctxt_level", L::Max), "[NOT FOUND]");
+    EXPECT_EQ(db.Translate("Level 3", L::Max), "Level 3");
+}
+
+TEST(LanguageNames, RoundTripEveryLanguage) {
+    for (int i = 0; i < static_cast<int>(L::Max); ++i) {
+        const auto language = static_cast<L>(i);
+        EXPECT_EQ(Localization_LanguageFromName(Localization_LanguageName(language)), language);
+    }
+    EXPECT_EQ(Localization_LanguageName(L::Max), "");
+}
+
+TEST(LanguageNames, DeviceLanguageOutsideTheThirteenStartsInEnglish) {
+    EXPECT_EQ(Localization_LanguageForDevice("Korean"), L::Korean);
+    EXPECT_EQ(Localization_LanguageForDevice("Czech"), L::Czech);
+    EXPECT_EQ(Localization_LanguageForDevice("Japanese"), L::English);
+    EXPECT_EQ(Localization_LanguageForDevice(""), L::English);
+    EXPECT_EQ(Localization_LanguageForDevice("korean"), L::English);
+}
+
+}  // namespace
