@@ -5,7 +5,7 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
-#include "localization/Localization_CurrentLanguage.h"
+#include "progress/GameVars.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ LocalizationDatabase& LocalizationDatabase::GetAsset() {
 }
 
 std::string LocalizationDatabase::TranslateString(std::string_view text) {
-    return TranslateString(text, Localization_GetCurrentLanguage());
+    return TranslateString(text, GameVars::GetCurrentLanguage());
 }
 
 std::string LocalizationDatabase::TranslateString(std::string_view text, Localization_Language language) {

@@ -22,7 +22,3 @@ std::optional<Localization_Language> Localization_LanguageFromName(std::string_v
         if (kNames[i] == name) return static_cast<Localization_Language>(i);
     return std::nullopt;
 }
-
-Localization_Language Localization_LanguageForDevice(std::string_view systemLanguageName) {
-    return Localization_LanguageFromName(systemLanguageName).value_or(Localization_Language::English);
-}

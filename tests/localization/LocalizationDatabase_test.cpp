@@ -160,12 +160,4 @@ TEST(LanguageNames, RoundTripEveryLanguage) {
     EXPECT_EQ(Localization_LanguageName(L::Max), "");
 }
 
-TEST(LanguageNames, DeviceLanguageOutsideTheThirteenStartsInEnglish) {
-    EXPECT_EQ(Localization_LanguageForDevice("Korean"), L::Korean);
-    EXPECT_EQ(Localization_LanguageForDevice("Czech"), L::Czech);
-    EXPECT_EQ(Localization_LanguageForDevice("Japanese"), L::English);
-    EXPECT_EQ(Localization_LanguageForDevice(""), L::English);
-    EXPECT_EQ(Localization_LanguageForDevice("korean"), L::English);
-}
-
 }  // namespace

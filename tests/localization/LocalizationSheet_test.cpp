@@ -23,6 +23,7 @@
 #include "localization/LocalizationDatabase.h"
 #include "localization/Localization_Fonts.h"
 #include "localization/Localization_LanguageNames.h"
+#include "progress/GameVars.h"
 
 namespace fs = std::filesystem;
 
@@ -134,6 +135,16 @@ TEST_F(ShippedSheet, EveryCellIsFilledAndDrawable) {
                                                     << " is in neither font of " << face.name;
         }
     }
+}
+
+TEST_F(ShippedSheet, ShortFormTranslatesIntoTheCurrentLanguage) {
+    const Localization_Language saved = GameVars::GetCurrentLanguage();
+    for (L language : {L::English, L::Russian, L::Korean}) {
+        GameVars::SetCurrentLanguage(language);
+        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level"), db.Translate("loctxt_level", language));
+        EXPECT_EQ(LocalizationDatabase::TranslateString("Level 3"), "Level 3");
+    }
+    GameVars::SetCurrentLanguage(saved);
 }
 
 // Keys the game's screens ask the table for by name.
