@@ -106,6 +106,9 @@ int App::runScript() {
         return 2;
     }
     ScriptRunner runner(*engine_, std::move(*commands));
+    // One frame first, so the start scene (queued by the start-up) is built
+    // before the first command looks for its objects.
+    engine_->frame(1.f / 60.f, !opts_.headless);
     // Headless runs draw only when a screenshot asks; a window draws always.
     while (!engine_->quitRequested() && runner.step()) engine_->frame(1.f / 60.f, !opts_.headless);
     if (runner.failed()) {
