@@ -5,12 +5,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -161,12 +161,24 @@ TEST_F(ShippedSheet, HoldsTheKeysTheScreensAskFor) {
             EXPECT_NE(db.Translate(key, static_cast<L>(i)), key) << key;
 }
 
+// Every whole string literal "loctxt_<letters, digits, _>" in a text.
+std::vector<std::string> quotedKeys(const std::string& text) {
+    static const std::string kOpen = "\"loctxt_";
+    std::vector<std::string> keys;
+    for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at + 1)) {
+        size_t end = at + kOpen.size();
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        if (end > at + kOpen.size() && end < text.size() && text[end] == '"')
+            keys.push_back(text.substr(at + 1, end - at - 1));
+    }
+    return keys;
+}
+
 // Every "loctxt_..." string literal in the files below `roots` (source and
 // scene/data files), with the file it was found in.
 std::vector<std::pair<std::string, std::string>> keysUsedIn(const std::vector<fs::path>& roots,
                                                             const fs::path& skip) {
     static const std::set<std::string> kExtensions = {".cpp", ".h", ".json", ".txt", ".scene"};
-    static const std::regex kLiteral("\"(loctxt_[A-Za-z0-9_]+)\"");
     std::vector<std::pair<std::string, std::string>> found;
     for (const fs::path& root : roots) {
         std::error_code ec;
@@ -178,8 +190,7 @@ std::vector<std::pair<std::string, std::string>> keysUsedIn(const std::vector<fs
             std::stringstream ss;
             ss << in.rdbuf();
             const std::string text = ss.str();
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), kLiteral); it != std::sregex_iterator(); ++it)
-                found.emplace_back((*it)[1].str(), entry.path().string());
+            for (const std::string& key : quotedKeys(text)) found.emplace_back(key, entry.path().string());
         }
     }
     return found;
