@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/ContentLoader.h"
 #include "core/Input.h"
 #include "core/Renderer.h"
+#include "core/WorkerPool.h"
 
 namespace core {
 
@@ -15,6 +17,8 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     auto eng = std::make_unique<Engine>(cfg);
     eng->addSystem(std::make_unique<Renderer>(cfg));
     eng->addSystem(std::make_unique<Input>(*eng));
+    eng->addSystem(std::make_unique<WorkerPool>(2));
+    eng->addSystem(std::make_unique<ContentLoader>());
     // Each further system adds one line here, in the order it must update.
     return eng;
 }

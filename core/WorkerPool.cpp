@@ -1,0 +1,78 @@
+#include "core/WorkerPool.h"
+
+namespace core {
+
+WorkerPool& workers() { return *engine().system<WorkerPool>(); }
+
+WorkerPool::WorkerPool(int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { loop(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(m_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    cv_.notify_all();
+    for (auto& t : threads_) t.join();
+}
+
+void WorkerPool::run(std::function<std::function<void()>()> work) {
+    {
+        std::lock_guard lock(m_);
+        jobs_.push_back(std::move(work));
+    }
+    cv_.notify_one();
+}
+
+void WorkerPool::post(std::function<void()> fn) {
+    std::lock_guard lock(m_);
+    results_.push_back(std::move(fn));
+}
+
+void WorkerPool::deliver() {
+    std::vector<std::function<void()>> ready;
+    {
+        std::lock_guard lock(m_);
+        ready.swap(results_);
+    }
+    for (auto& fn : ready)
+        if (fn) fn();
+}
+
+void WorkerPool::drain() {
+    {
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+    }
+    deliver();
+}
+
+size_t WorkerPool::pendingJobs() const {
+    std::lock_guard lock(m_);
+    return jobs_.size() + static_cast<size_t>(busy_);
+}
+
+void WorkerPool::loop() {
+    for (;;) {
+        std::function<std::function<void()>()> job;
+        {
+            std::unique_lock lock(m_);
+            cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (stop_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+        }
+        std::function<void()> done = job();
+        {
+            std::lock_guard lock(m_);
+            if (done) results_.push_back(std::move(done));
+            --busy_;
+        }
+        idle_.notify_all();
+    }
+}
+
+}  // namespace core
