@@ -8,6 +8,7 @@ PKGS=(
   festival festvox-us-slt-hts
   espeak-ng
   python3 python3-numpy
+  librsvg2-bin imagemagick  # tools/make_art.py renders the menu JPEGs
 )
 missing=()
 for p in "${PKGS[@]}"; do
