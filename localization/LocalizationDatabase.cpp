@@ -74,11 +74,12 @@ LocalizationDatabase& LocalizationDatabase::GetAsset() {
     return asset;
 }
 
-std::string LocalizationDatabase::TranslateString(std::string_view text) {
+std::string LocalizationDatabase::TranslateString(std::string_view text, const core::GameObject* /*go*/) {
     return TranslateString(text, GameVars::GetCurrentLanguage());
 }
 
-std::string LocalizationDatabase::TranslateString(std::string_view text, Localization_Language language) {
+std::string LocalizationDatabase::TranslateString(std::string_view text, Localization_Language language,
+                                                  const core::GameObject* /*go*/) {
     // Ordinary texts are the common case and some screens translate every
     // frame: decide on the marker before touching the table.
     if (text.find(kKeyMarker) == std::string_view::npos) return std::string(text);

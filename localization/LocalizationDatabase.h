@@ -13,6 +13,10 @@
 #include "localization/Localization_Entry.h"
 #include "localization/Localization_Language.h"
 
+namespace core {
+class GameObject;
+}
+
 class LocalizationDatabase {
 public:
     static constexpr const char* kResourceName = "LocalizationDatabase";
@@ -25,9 +29,11 @@ public:
     // The process-wide table, loaded from the built-in resources on first call.
     static LocalizationDatabase& GetAsset();
 
-    // Translation into the current language / into `language`, through GetAsset().
-    static std::string TranslateString(std::string_view text);
-    static std::string TranslateString(std::string_view text, Localization_Language language);
+    // Translation into the current language / into `language`, through
+    // GetAsset(). `go`, the object asking, does not change the answer.
+    static std::string TranslateString(std::string_view text, const core::GameObject* go = nullptr);
+    static std::string TranslateString(std::string_view text, Localization_Language language,
+                                       const core::GameObject* go = nullptr);
 
     // The lookup itself, on this table: a text without "loctxt_" is returned
     // as it is without touching the rows; a key gives the first row with

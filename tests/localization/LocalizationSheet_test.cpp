@@ -142,6 +142,7 @@ TEST_F(ShippedSheet, ShortFormTranslatesIntoTheCurrentLanguage) {
     for (L language : {L::English, L::Russian, L::Korean}) {
         GameVars::SetCurrentLanguage(language);
         EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level"), db.Translate("loctxt_level", language));
+        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level", nullptr), db.Translate("loctxt_level", language));
         EXPECT_EQ(LocalizationDatabase::TranslateString("Level 3"), "Level 3");
     }
     GameVars::SetCurrentLanguage(saved);
