@@ -172,7 +172,7 @@ def render(voice, text, ogg, tmp):
     peak, _ = stats(leveled)
     run(["sox", leveled, final, "gain", f"{min(0.0, PEAK_CEILING_DB - peak):.2f}",
          "fade", "t", "0.004", "-0", "0.03", "pad", "0.01", "0.02"])
-    run(["oggenc", "-Q", "-q", OGG_QUALITY, "-o", ogg, final])
+    run(["oggenc", "-Q", "-q", OGG_QUALITY, "-s", "1", "-o", ogg, final])  # byte-identical rebuilds
     p, r = stats(final)
     return {"seconds": round(length(final), 3), "peak_db": p, "rms_db": r}
 

@@ -266,4 +266,5 @@ def write_ogg(path, x, quality="4"):
             w.setsampwidth(2)
             w.setframerate(SR)
             w.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "-Q", "-q", quality, "-o", path, wav], check=True)
+        # a fixed stream serial keeps rebuilds byte-identical
+        subprocess.run(["oggenc", "-Q", "-q", quality, "-s", "1", "-o", path, wav], check=True)
