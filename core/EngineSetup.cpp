@@ -5,6 +5,7 @@
 #include "core/ContentLoader.h"
 #include "core/Input.h"
 #include "core/Renderer.h"
+#include "core/anim/TweenSystem.h"
 #include "core/WorkerPool.h"
 
 namespace core {
@@ -17,6 +18,7 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     auto eng = std::make_unique<Engine>(cfg);
     eng->addSystem(std::make_unique<Renderer>(cfg));
     eng->addSystem(std::make_unique<Input>(*eng));
+    eng->addSystem(std::make_unique<TweenSystem>());
     eng->addSystem(std::make_unique<WorkerPool>(2));
     eng->addSystem(std::make_unique<ContentLoader>());
     // Each further system adds one line here, in the order it must update.
