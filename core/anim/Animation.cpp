@@ -322,6 +322,7 @@ void Animation::sample() {
         std::optional<ColorBinding> color;
         bool colorRead = false, colorChanged = false;
         Color c;
+        std::optional<float> alpha;  // written after the colour, which would overwrite it
         for (size_t j = i; j < channels_.size(); ++j) {
             if (done[j] || *channels_[j].path != path) continue;
             done[j] = true;
@@ -339,7 +340,7 @@ void Animation::sample() {
                     colorChanged = true;
                 }
             } else if (ch.property == AnimProperty::Alpha) {
-                if (auto a = bindAlpha(*target)) a->set(v);
+                alpha = v;
             } else if (ch.property == AnimProperty::SpriteFrame) {
                 const auto& frames = ch.held->frames;
                 if (frames.empty()) continue;
@@ -352,6 +353,8 @@ void Animation::sample() {
             }
         }
         if (colorChanged) color->set(c);
+        if (alpha)
+            if (auto a = bindAlpha(*target)) a->set(*alpha);
     }
 }
 

@@ -168,11 +168,9 @@ AnimationClip& AnimationClip::frames(std::string path, std::vector<Texture> pict
     const float step = fps > 0 ? 1.f / fps : 0.f;
     for (size_t i = 0; i < pictures.size(); ++i)
         keys.push_back({static_cast<float>(i) * step, static_cast<float>(i), 0, 0});
-    const size_t count = pictures.size();
-    curve(std::move(path), AnimProperty::SpriteFrame, AnimationCurve(std::move(keys)), std::move(pictures));
-    // The last picture shows for a whole frame too.
-    if (length_ < 0 && count > 0) length_ = static_cast<float>(count) * step;
-    return *this;
+    // The last picture shows for a whole frame too: that key sets the length.
+    if (!keys.empty()) keys.push_back({static_cast<float>(keys.size()) * step, keys.back().value, 0, 0});
+    return curve(std::move(path), AnimProperty::SpriteFrame, AnimationCurve(std::move(keys)), std::move(pictures));
 }
 
 AnimationClip& AnimationClip::active(std::string path, std::initializer_list<std::pair<float, float>> points) {
