@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "core/Renderer.h"
 #include "core/anim/TweenSystem.h"
+#include "core/ui/EventSystem.h"
 #include "core/WorkerPool.h"
 
 namespace core {
@@ -19,6 +20,7 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     eng->addSystem(std::make_unique<Renderer>(cfg));
     eng->addSystem(std::make_unique<Input>(*eng));
     eng->addSystem(std::make_unique<TweenSystem>());
+    eng->addSystem(std::make_unique<ui::EventSystem>(*eng));
     eng->addSystem(std::make_unique<WorkerPool>(2));
     eng->addSystem(std::make_unique<ContentLoader>());
     // Each further system adds one line here, in the order it must update.
