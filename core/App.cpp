@@ -11,6 +11,8 @@
 #include "core/Log.h"
 #include "core/Renderer.h"
 #include "core/ScriptRunner.h"
+#include "core/ui/EventSystem.h"
+#include "core/ui/Text.h"
 
 namespace core {
 namespace {
@@ -77,7 +79,19 @@ bool App::init() {
         logError("no renderer could be created");
         return false;
     }
+    installScriptHooks();
     return true;
+}
+
+void App::installScriptHooks() {
+    // Scripts tap where a finger would and read what a player would see.
+    ScriptRunner::setHitTester(
+        [](const GameObject& o) { return ui::EventSystem::current()->screenCenterOf(o); },
+        [](Vec2 p) { return ui::EventSystem::current()->raycast(p); });
+    ScriptRunner::setTextReader([](GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.getComponentInChildren<ui::Text>()) return t->text;
+        return std::nullopt;
+    });
 }
 
 int App::run() {

@@ -62,6 +62,7 @@ public:
     static void requestExit(int code);
 
 private:
+    void installScriptHooks();
     int runScript();
     int runScreenshot();
 
