@@ -1,0 +1,255 @@
+#include "core/gfx/MaterialDraw.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Log.h"
+
+namespace core {
+namespace {
+
+// Depth maps are kept at most this many samples a side: the grid is coarse anyway.
+constexpr int kDepthSamples = 64;
+
+// Switches the renderer to `target` for the life of the guard, then back to
+// whatever it drew into before (the screen, or another target).
+class TargetGuard {
+public:
+    TargetGuard(SDL_Renderer* r, SDL_Texture* target) : r_(r), prev_(SDL_GetRenderTarget(r)) {
+        ok_ = SDL_SetRenderTarget(r_, target) == 0;
+    }
+    ~TargetGuard() { SDL_SetRenderTarget(r_, prev_); }
+    bool ok() const { return ok_; }
+
+private:
+    SDL_Renderer* r_;
+    SDL_Texture* prev_;
+    bool ok_ = false;
+};
+
+class BlendGuard {
+public:
+    BlendGuard(SDL_Texture* t, SDL_BlendMode mode) : t_(t) {
+        SDL_GetTextureBlendMode(t_, &old_);
+        ok_ = SDL_SetTextureBlendMode(t_, mode) == 0;
+    }
+    ~BlendGuard() { SDL_SetTextureBlendMode(t_, old_); }
+    bool ok() const { return ok_; }
+
+private:
+    SDL_Texture* t_;
+    SDL_BlendMode old_ = SDL_BLENDMODE_BLEND;
+    bool ok_ = false;
+};
+
+Texture composeOnGpu(Renderer& r, const Texture& color, const Texture& mask) {
+    // Colour untouched, destination alpha multiplied by the mask's alpha.
+    const SDL_BlendMode multiplyAlpha =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    BlendGuard maskBlend(mask.sdl(), multiplyAlpha);
+    if (!maskBlend.ok()) return {};  // renderer without custom blends
+    Texture out = r.createRenderTarget(color.width(), color.height());
+    if (!out) return {};
+    TargetGuard target(r.sdl(), out.sdl());
+    if (!target.ok()) return {};
+    SDL_SetRenderDrawColor(r.sdl(), 0, 0, 0, 0);
+    SDL_RenderClear(r.sdl());
+    {
+        BlendGuard copy(color.sdl(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r.sdl(), color.sdl(), nullptr, nullptr);
+    }
+    SDL_RenderCopy(r.sdl(), mask.sdl(), nullptr, nullptr);
+    return out;
+}
+
+Texture composeOnCpu(Renderer& r, const Texture& color, const Texture& mask) {
+    std::vector<uint8_t> px = readTexturePixels(r, color);
+    const std::vector<uint8_t> mk = readTexturePixels(r, mask);
+    if (px.empty() || mk.empty()) return {};
+    const int cw = color.width(), ch = color.height(), mw = mask.width(), mh = mask.height();
+    for (int y = 0; y < ch; ++y) {
+        const int my = std::min(mh - 1, y * mh / ch);
+        for (int x = 0; x < cw; ++x) {
+            const int mx = std::min(mw - 1, x * mw / cw);
+            uint8_t& a = px[(static_cast<size_t>(y) * cw + x) * 4 + 3];
+            const uint8_t ma = mk[(static_cast<size_t>(my) * mw + mx) * 4 + 3];
+            a = static_cast<uint8_t>((a * ma + 127) / 255);
+        }
+    }
+    Texture out = r.createStreamingTexture(cw, ch);
+    if (!out || SDL_UpdateTexture(out.sdl(), nullptr, px.data(), cw * 4) != 0) return {};
+    return out;
+}
+
+const Texture& maskedTexture(Renderer& r, const Material& m, const Texture& color, const Texture& mask) {
+    Material::Cache& c = m.cache();
+    if (!(c.maskColor == color) || !(c.maskAlpha == mask) || !c.masked) {
+        c.maskColor = color;
+        c.maskAlpha = mask;
+        c.masked = composeAlphaMask(r, color, mask);
+        if (!c.masked) {
+            logError("material " + m.name + ": alpha mask could not be applied");
+            c.masked = color;  // shown unmasked rather than not at all
+        }
+    }
+    return c.masked;
+}
+
+// Depth 0..1 at a texture coordinate, from the cached samples of the map.
+float depthAt(const Material::Cache& c, Vec2 uv) {
+    if (c.depth.empty()) return 1.f;
+    const int x = std::clamp(static_cast<int>(uv.x * (c.depthW - 1) + 0.5f), 0, c.depthW - 1);
+    const int y = std::clamp(static_cast<int>(uv.y * (c.depthH - 1) + 0.5f), 0, c.depthH - 1);
+    return c.depth[static_cast<size_t>(y) * c.depthW + x];
+}
+
+void refreshDepth(Renderer& r, const Material& m, const Texture& map) {
+    Material::Cache& c = m.cache();
+    if (c.depthMap == map) return;
+    c.depthMap = map;
+    c.depth.clear();
+    if (!map) return;
+    const std::vector<uint8_t> px = readTexturePixels(r, map);
+    if (px.empty()) return;
+    c.depthW = std::min(map.width(), kDepthSamples);
+    c.depthH = std::min(map.height(), kDepthSamples);
+    c.depth.resize(static_cast<size_t>(c.depthW) * c.depthH);
+    for (int y = 0; y < c.depthH; ++y)
+        for (int x = 0; x < c.depthW; ++x) {
+            const int sx = x * map.width() / c.depthW, sy = y * map.height() / c.depthH;
+            c.depth[static_cast<size_t>(y) * c.depthW + x] =
+                px[(static_cast<size_t>(sy) * map.width() + sx) * 4] / 255.f;
+        }
+}
+
+Color bilerp(const Color corners[4], Vec2 uv) {
+    const float u = clamp01(uv.x), v = clamp01(uv.y);
+    const Color top = Color::lerp(corners[0], corners[1], u);
+    const Color bottom = Color::lerp(corners[3], corners[2], u);
+    return Color::lerp(top, bottom, v);
+}
+
+}  // namespace
+
+GridSize materialGrid(const Material& mat, int columns, int rows, bool bent) {
+    // Plain pictures are one quad; a gradient needs a grid to blend four
+    // corners without a seam along the diagonal.
+    if (!bent && mat.mode != MaterialMode::DisplacementGrid && mat.mode != MaterialMode::VertexGradient) return {1, 1};
+    // No cell smaller than a texel: SDL's software renderer draws such
+    // triangles with the wrong part of the texture.
+    if (const Texture t = mat.texture("_MainTex")) {
+        columns = std::min(columns, t.width());
+        rows = std::min(rows, t.height());
+    }
+    return {std::max(1, columns), std::max(1, rows)};
+}
+
+void buildGrid(const Rect& local, int columns, int rows, Color color, std::vector<Vertex>& verts,
+               std::vector<int>& indices) {
+    columns = std::max(1, columns);
+    rows = std::max(1, rows);
+    verts.clear();
+    indices.clear();
+    for (int j = 0; j <= rows; ++j)
+        for (int i = 0; i <= columns; ++i) {
+            const Vec2 uv{static_cast<float>(i) / columns, static_cast<float>(j) / rows};
+            verts.push_back({{local.x + uv.x * local.w, local.y + uv.y * local.h}, color, uv});
+        }
+    const int stride = columns + 1;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i) {
+            const int a = j * stride + i, b = a + 1, c = a + stride + 1, d = a + stride;
+            indices.insert(indices.end(), {a, b, c, a, c, d});
+        }
+}
+
+Texture prepareMaterialMesh(Renderer& r, const Material& m, std::vector<Vertex>& verts, Color tint) {
+    const Color base = m.getColor("_Color") * tint;
+    auto tintAll = [&](Color c) {
+        for (auto& v : verts) v.color = v.color * c;
+    };
+    switch (m.mode) {
+        case MaterialMode::Unlit:
+            tintAll(base);
+            return m.texture("_MainTex");
+        case MaterialMode::Lit:
+            tintAll(base * m.getColor("_LightColor"));
+            return m.texture("_MainTex");
+        case MaterialMode::ColorAlphaMask: {
+            tintAll(base);
+            const Texture color = m.hasTexture("_ColorTex") ? m.texture("_ColorTex") : m.texture("_MainTex");
+            const Texture mask = m.texture("_AlphaTex");
+            if (!color || !mask) return color;
+            return maskedTexture(r, m, color, mask);
+        }
+        case MaterialMode::DisplacementGrid: {
+            tintAll(base);
+            refreshDepth(r, m, m.texture("_ParallaxMap"));
+            const Vec2 shift = Vec2{m.getFloat("_XOffset"), m.getFloat("_YOffset")} * m.getFloat("_Parallax", 0.05f);
+            const Material::Cache& c = m.cache();
+            for (auto& v : verts) {
+                const Vec2 uv = v.uv + shift * depthAt(c, v.uv);
+                v.uv = {clamp01(uv.x), clamp01(uv.y)};
+            }
+            return m.texture("_MainTex");
+        }
+        case MaterialMode::VertexGradient: {
+            Color corners[4];
+            corners[0] = m.getColor("_Color");
+            corners[1] = m.getColor("_Color2", corners[0]);
+            corners[2] = m.getColor("_Color3", corners[1]);
+            corners[3] = m.getColor("_Color4", corners[2]);
+            for (auto& v : verts) v.color = v.color * bilerp(corners, v.uv) * tint;
+            return m.texture("_MainTex");
+        }
+    }
+    return {};
+}
+
+void drawMaterialQuad(Renderer& r, const Material& mat, const Affine& m, const Rect& local, Color tint, float alpha,
+                      const Affine& view, BlendMode blend, int gridColumns, int gridRows) {
+    std::vector<Vertex> verts;
+    std::vector<int> idx;
+    const GridSize g = materialGrid(mat, gridColumns, gridRows);
+    buildGrid(local, g.columns, g.rows, Color::white(), verts, idx);
+    const Texture tex = prepareMaterialMesh(r, mat, verts, tint.withAlpha(tint.a * alpha));
+    const Affine full = view * m;
+    for (auto& v : verts) v.pos = full.apply(v.pos);
+    r.drawGeometry(tex ? &tex : nullptr, verts, idx, Affine{}, blend);
+}
+
+void drawMaterialMesh(Renderer& r, const Material& mat, std::vector<Vertex> verts, const std::vector<int>& indices,
+                      Color tint, BlendMode blend) {
+    const Texture tex = prepareMaterialMesh(r, mat, verts, tint);
+    r.drawGeometry(tex ? &tex : nullptr, verts, indices, Affine{}, blend);
+}
+
+Texture composeAlphaMask(Renderer& r, const Texture& color, const Texture& mask, MaskPath path) {
+    if (!r.ok() || !color || !mask) return {};
+    if (path != MaskPath::Cpu)
+        if (Texture t = composeOnGpu(r, color, mask); t || path == MaskPath::Gpu) return t;
+    return composeOnCpu(r, color, mask);
+}
+
+std::vector<uint8_t> readTexturePixels(Renderer& r, const Texture& t) {
+    if (!r.ok() || !t) return {};
+    const int w = t.width(), h = t.height();
+    Texture rt = r.createRenderTarget(w, h);
+    if (!rt) return {};
+    TargetGuard target(r.sdl(), rt.sdl());
+    if (!target.ok()) return {};
+    SDL_SetRenderDrawColor(r.sdl(), 0, 0, 0, 0);
+    SDL_RenderClear(r.sdl());
+    {
+        BlendGuard copy(t.sdl(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r.sdl(), t.sdl(), nullptr, nullptr);
+    }
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(r.sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) return {};
+    return px;
+}
+
+}  // namespace core
