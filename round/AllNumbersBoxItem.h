@@ -1,0 +1,32 @@
+#pragma once
+// AllNumbersBoxItem: one number on the called-numbers board, dark until its
+// ball has been called and lit in its column's colour from then on.
+// Spawned by the board under its items holder; the board destroys it when
+// it lays itself out again.
+#include <cstdint>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Renderer.h"
+#include "round/SpriteLabel.h"
+
+class AllNumbersBoxItem : public core::Component {
+public:
+    // ---- set by the template ----
+    std::vector<core::Color> textColors;  // one per column group
+    SpriteLabel* numberSpriteRenderer = nullptr;
+    core::SpriteRenderer* backSpriteRenderer = nullptr;
+    core::GameObject* enabledGO = nullptr;   // shown once called
+    core::GameObject* disabledGO = nullptr;  // shown before
+    // The number's opacity while not yet called (1 keeps it as bright as a called one).
+    float unlitNumberAlpha = 1.f;
+
+    int32_t numberIndex = 0;
+    bool isChecked = false;
+
+    void InitFromController(int32_t _numberIndex, int32_t columnIndex);
+    void SetChecked();
+
+private:
+    float litNumberAlpha_ = 1.f;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// BingoCardNumber: one cell of a bingo card. It shows its ball number, takes
+// the player's taps, plays the dauber mark's short flight and pop when it is
+// daubed, carries at most one pickup (key, coin, puzzle piece, land token),
+// possibly an instant bingo or a powerup bonus, and shows the marks its card
+// puts on it (bingo mark, off-by-one marker). A daub is reported to the round,
+// which collects what the cell carried.
+//
+// Spawned by its card from the cell template; lives until the card is laid
+// out again. The pointers below are parts of the cell's own object tree,
+// set by the template.
+#include <cstdint>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Renderer.h"
+#include "core/anim/AnimationCurve.h"
+#include "round/Mover.h"
+#include "round/SpriteLabel.h"
+
+class BingoCard;
+
+class BingoCardNumber : public core::Component {
+public:
+    enum class Type : int32_t { Number = 0 };
+
+    // ---- set by the template ----
+    std::vector<core::Texture> bingoSprites;  // 0: scored through an instant bingo, 1: scored in a line
+    core::SpriteRenderer* checkSpriteRenderer = nullptr;
+    core::GameObject* checkGO = nullptr;
+    core::GameObject* checkHolderGO = nullptr;
+    core::GameObject* textSpriteGO = nullptr;
+    core::GameObject* offLineByOneGO = nullptr;
+    core::GameObject* keyGO = nullptr;
+    core::SpriteRenderer* landToken_SPR = nullptr;
+    core::SpriteRenderer* instantBingo_SPR = nullptr;
+    core::SpriteRenderer* puzzlePiece_SPR = nullptr;
+    core::SpriteRenderer* bingo_SPR = nullptr;
+    SpriteLabel* numberText_SPR = nullptr;
+    core::SpriteRenderer* powerupBonus_SPR = nullptr;
+    core::SpriteRenderer* coin_SPR = nullptr;
+    core::AnimationCurve checkAnimCurve;
+    core::AnimationCurve daubMoveVelCurve;
+    float checkTimerMax = 0.5f;
+    float checkAlphaTimerMax = 0.5f;
+
+    // ---- state ----
+    core::GameObject* parentTransform = nullptr;
+    BingoCard* holderCard = nullptr;
+    Type type = Type::Number;
+    int32_t cardNumberIndex = 0;
+    float gridX = 0.f, gridY = 0.f;
+    bool isDaubed = false;
+    bool isBingoMarked = false;
+    bool isOccupied = false;
+    bool hasPuzzlePiece = false;
+    core::Vec2 daubToPos{}, daubFromPos{};
+    float daubMoveTimer = 0.f, daubMoveTimerMax = 0.5f;
+    int32_t daubState = 0;  // 0 idle, 1 mark animating, 2 done
+    float daubTimer = 0.f;
+    float daubAlphaTimer = 0.f;
+    bool hasInstantBingo = false;
+    bool hasLandToken = false;
+    int32_t powerupBonusType = -1;  // -1 none, 0 extra key, 1 extra coins
+    float origNumberScale = 1.f;
+    bool hasKey = false;
+    bool hasCoin = false;
+    bool fromPowerupPot = false;
+    Mover powerupBonusMover;
+    int32_t powerupBonusState = 0;  // 0 none, 1 flying in, 2 in place
+
+    void InitNumberCardFromController(BingoCard* _card, core::GameObject* _holder, int _gridX, int _gridY,
+                                      int _cardIndex, bool _activeSlot);
+    void UpdateFromController(float dt);
+    void DoPress(bool dontPressEmpty);
+    void SetDaubed(bool _isDaubed, bool _fromPowerupPot, bool isFreeNumber);
+    bool IsDaubed() const { return isDaubed; }
+    void SetBingoMark(bool _marked);
+    void SetOffLineByOne(bool active);
+    void SetHasKey(bool active);
+    void SetHasCoin(bool active);
+    void AddPuzzlePiece();
+    void AddLandToken();
+    void SetInstantBingo();
+    void CollectPuzzlePiece();
+    void SetPowerupBonus(int32_t _bonusType);
+    void UpdatePosAndScale();
+    void StartClickedNoBallAnim();
+
+private:
+    void UpdatePowerupBonus(float dt);
+    void UpdateDaubAnim(float dt);
+    void SpawnDaubBurst();
+    static core::Vec2 MeterWorldPos(core::Vec2 fallback);
+};

@@ -1,0 +1,94 @@
+#include "round/RoundArt.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/Engine.h"
+#include "core/Files.h"
+
+namespace RoundArt {
+namespace {
+struct ColumnColours {
+    uint32_t base, light, dark;
+};
+// B blue, I red, N green, G amber, O purple (tools/palette.json).
+constexpr ColumnColours kColumns[5] = {
+    {0x2C6BDD, 0x8BAEEC, 0x204D9F}, {0xFF7884, 0xFFB5BB, 0xB8565F}, {0x138A43, 0x7DBF98, 0x0E6330},
+    {0xFFB627, 0xFFD788, 0xB8831C}, {0x7B3FCC, 0xB695E3, 0x592D93},
+};
+const ColumnColours& Column(int c) { return kColumns[(c % 5 + 5) % 5]; }
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// "Powerups/extra_key_board.png" -> "extra_key".
+std::string PowerupKey(const std::string& name) {
+    std::string stem = name.substr(std::strlen("Powerups/"));
+    const size_t dot = stem.rfind('.');
+    if (dot != std::string::npos) stem.resize(dot);
+    for (const char* suffix : {"_board", "_small", "_large"}) {
+        const size_t n = std::strlen(suffix);
+        if (stem.size() > n && stem.compare(stem.size() - n, n, suffix) == 0) {
+            stem.resize(stem.size() - n);
+            break;
+        }
+    }
+    return stem;
+}
+}  // namespace
+
+core::Color ColumnBase(int column) { return core::Color::hex(Column(column).base); }
+core::Color ColumnDark(int column) { return core::Color::hex(Column(column).dark); }
+core::Color ColumnLight(int column) { return core::Color::hex(Column(column).light); }
+
+core::Color ToColor(const ColorRGBA& c) { return {c.r, c.g, c.b, c.a}; }
+
+std::string ResolveSprite(const std::string& name) {
+    if (name.empty()) return name;
+    if (core::files::exists(core::files::contentPath(name))) return name;
+    int quest = 0, number = 0;
+    if (std::sscanf(name.c_str(), "Daubers/quest%d_dauber_%d.png", &quest, &number) == 2 && quest >= 1 &&
+        number >= 1) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "sprites/round/dauber_%02d.svg", (quest - 1) * 20 + number);
+        return buf;
+    }
+    if (StartsWith(name, "Powerups/")) return "sprites/round/powerup_" + PowerupKey(name) + ".svg";
+    if (StartsWith(name, "Balls/ball_plain")) return "sprites/round/ball_body.svg";
+    return name;
+}
+
+core::Texture LoadSprite(const std::string& name, int w, int h) {
+    if (name.empty() || !core::hasEngine()) return {};
+    auto* renderer = core::engine().system<core::Renderer>();
+    if (!renderer || !renderer->ok()) return {};
+    return renderer->loadTexture(ResolveSprite(name), w, h);
+}
+
+core::SpriteRenderer& AddSprite(core::GameObject& parent, const std::string& name, const std::string& picture,
+                                core::Vec2 size, int sortingOrder, float rasterScale) {
+    auto& go = parent.addChild(name);
+    auto& sr = go.addComponent<core::SpriteRenderer>();
+    sr.texture = LoadSprite(picture, static_cast<int>(size.x * rasterScale), static_cast<int>(size.y * rasterScale));
+    sr.size = size;
+    sr.sortingOrder = sortingOrder;
+    return sr;
+}
+
+SpriteLabel& AddLabel(core::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+                      core::Color color, int sortingOrder) {
+    auto& go = parent.addChild(name);
+    auto& label = go.addComponent<SpriteLabel>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.color = color;
+    label.sortingOrder = sortingOrder;
+    return label;
+}
+
+void SetShown(core::Drawable* d, bool shown) {
+    if (d) d->setEnabled(shown);
+}
+
+bool IsShown(const core::Drawable* d) { return d && d->enabled(); }
+
+}  // namespace RoundArt

@@ -1,0 +1,7 @@
+#include "round/RoundScenes.h"
+
+#include "round/RoundPiecesTest.h"
+
+void RegisterRoundScenes(core::SceneManager& scenes) {
+    scenes.registerScene("RoundPiecesTest", BuildRoundPiecesTestScene);
+}

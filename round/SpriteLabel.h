@@ -1,0 +1,37 @@
+#pragma once
+// SpriteLabel: a short text (a ball number, a count) drawn in the world
+// among the sprites, with the rounded bold face of the UI fonts. Cells,
+// balls, the board and the meter show their numbers with it, so a number
+// sorts with the sprites around it (a dauber mark covers it, a ball's
+// letter sits on its body).
+//
+// The text is rendered at the pixel size it covers on screen (font size
+// times the object's world scale), so it stays sharp at any card scale.
+// Ownership: holds a shared handle to the rendered run from the font cache.
+#include <string>
+
+#include "core/Renderer.h"
+
+class SpriteLabel : public core::Drawable {
+public:
+    std::string text;
+    int fontSize = 48;  // design pixels at world scale 1
+    bool bold = true;
+    core::Color color = core::Color::white();
+    core::Vec2 pivot{0.5f, 0.5f};
+    // Draws the text a second time offset and in this colour first (a drop shadow); alpha 0 draws none.
+    core::Color shadowColor = core::Color::clear();
+    core::Vec2 shadowOffset{0, 3};
+    // Wider texts shrink to this width (local units); 0 never shrinks.
+    float maxWidth = 0.f;
+
+    void draw(core::RenderContext& ctx) override;
+    // Size of the drawn text in local units (0 before the fonts are there).
+    core::Vec2 localSize();
+
+private:
+    core::Texture tex_;
+    std::string renderedText_;
+    int renderedPx_ = 0;
+    bool renderedBold_ = true;
+};
