@@ -5,6 +5,9 @@
 
 #include "core/GameObject.h"
 #include "core/Renderer.h"
+#include "core/ui/CanvasGroup.h"
+#include "core/ui/Graphic.h"
+#include "core/ui/Image.h"
 
 namespace core {
 namespace {
@@ -33,13 +36,27 @@ Registry<ColorBinder>& colorBinders() {
             if (!sr) return std::nullopt;
             return ColorBinding{[sr] { return sr->color; }, [sr](Color c) { sr->color = c; }};
         });
+        init.add("ui.Graphic", [](GameObject& o) -> std::optional<ColorBinding> {
+            auto* g = o.getComponent<ui::Graphic>();
+            if (!g) return std::nullopt;
+            return ColorBinding{[g] { return g->color; }, [g](Color c) { g->color = c; }};
+        });
         return init;
     }();
     return r;
 }
 
 Registry<AlphaBinder>& alphaBinders() {
-    static Registry<AlphaBinder> r;
+    // A canvas group fades its whole element; it wins over the element's own colour.
+    static Registry<AlphaBinder> r = [] {
+        Registry<AlphaBinder> init;
+        init.add("ui.CanvasGroup", [](GameObject& o) -> std::optional<AlphaBinding> {
+            auto* cg = o.getComponent<ui::CanvasGroup>();
+            if (!cg) return std::nullopt;
+            return AlphaBinding{[cg] { return cg->alpha; }, [cg](float a) { cg->alpha = a; }};
+        });
+        return init;
+    }();
     return r;
 }
 
@@ -50,6 +67,11 @@ Registry<SpriteBinder>& spriteBinders() {
             auto* sr = o.getComponent<SpriteRenderer>();
             if (!sr) return {};
             return [sr](const Texture& t) { sr->texture = t; };
+        });
+        init.add("ui.Image", [](GameObject& o) -> std::function<void(const Texture&)> {
+            auto* img = o.getComponent<ui::Image>();
+            if (!img) return {};
+            return [img](const Texture& t) { img->sprite = ui::Sprite(t); };
         });
         return init;
     }();

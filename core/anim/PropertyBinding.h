@@ -3,9 +3,10 @@
 // sprite of an object without knowing the component that draws it.
 //
 // A binder looks at an object and, when it has a component it knows,
-// returns accessors for it. SpriteRenderer binders are built in; other
-// drawing components (UI graphics, canvas groups) register theirs once at
-// start-up under a key, so the animation code never depends on them.
+// returns accessors for it. Binders for the engine's own components are
+// built in (SpriteRenderer, UI Graphic colour, CanvasGroup alpha, UI Image
+// sprite); other drawing components register theirs once at start-up under
+// a key.
 //
 // Lifetime: the accessors capture the component they were made for; use
 // them only while its object lives (tweens and clips re-bind or are killed
@@ -36,7 +37,7 @@ using AlphaBinder = std::function<std::optional<AlphaBinding>(GameObject&)>;
 using SpriteBinder = std::function<std::function<void(const Texture&)>(GameObject&)>;
 
 // Registering again under the same key replaces the earlier binder. Binders
-// are tried newest first, the built-in SpriteRenderer ones last.
+// are tried newest first, the built-in ones last.
 void registerColorBinder(const std::string& key, ColorBinder binder);
 void registerAlphaBinder(const std::string& key, AlphaBinder binder);
 void registerSpriteBinder(const std::string& key, SpriteBinder binder);

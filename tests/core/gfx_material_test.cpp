@@ -225,6 +225,7 @@ TEST_F(GfxFixture, DemoSceneWithBurstMaskAndGradient) {
     expectNear(screenPixel(328, 528), {0xE4, 0x57, 0x2E, 255});  // inside the round window, mid-square
     expectNear(screenPixel(120, 320), {0x1b, 0x24, 0x40, 255});       // masked-out corner
     EXPECT_EQ(p.particleCount(), 120u);
-    if (const char* dir = std::getenv("BINGO_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("BINGO_SCREENSHOT_DIR")) {
         EXPECT_TRUE(r.saveScreenshot(std::string(dir) + "/gfx_demo.png"));
+    }
 }
