@@ -6,6 +6,7 @@
 #include "core/Input.h"
 #include "core/Renderer.h"
 #include "core/anim/TweenSystem.h"
+#include "core/audio/AudioSystem.h"
 #include "core/ui/EventSystem.h"
 #include "core/WorkerPool.h"
 
@@ -23,6 +24,7 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     eng->addSystem(std::make_unique<ui::EventSystem>(*eng));
     eng->addSystem(std::make_unique<WorkerPool>(2));
     eng->addSystem(std::make_unique<ContentLoader>());
+    eng->addSystem(std::make_unique<audio::AudioSystem>(cfg));
     // Each further system adds one line here, in the order it must update.
     return eng;
 }

@@ -1,0 +1,106 @@
+#pragma once
+// AudioSystem: the engine's sound output. It opens the audio device through
+// SDL2_mixer, hands out mixer channels to sources, applies every playing
+// source's volume x group gain and pan each frame, and owns the game's mixer.
+//
+// No device is never an error for the game: the system logs one line and
+// opens SDL's dummy driver instead, so clips still load with their lengths
+// and every source runs its play clock; nothing is heard. Only if even that
+// fails is there no mixer (clips then fail to load and nothing plays).
+//
+// Capture: startCapture(path) writes the mixed output to a WAV file until
+// stopCapture(). In a headless engine the device is reopened on SDL's "disk"
+// driver (its own output going to /dev/null) and driven in lock-step with
+// the simulated clock: each frame the mixer may run up to the frame's time
+// and is paused there, so the file is what the frames would have sounded
+// like, at any stepping speed. With a real device the capture simply taps
+// the output in real time.
+//
+// Ownership: one per Engine (created by createEngine); sources register
+// with it while both live.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Engine.h"
+#include "core/audio/AudioMixer.h"
+
+struct Mix_Chunk;
+
+namespace core::audio {
+
+class AudioSource;
+class AudioCapture;
+
+class AudioSystem : public EngineSystem {
+public:
+    explicit AudioSystem(const EngineConfig& cfg);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The running system, nullptr when there is none.
+    static AudioSystem* instance();
+
+    AudioMixer& mixer() { return mixer_; }
+    bool isOpen() const { return open_; }         // mixing, heard or not
+    bool hasOutput() const { return output_; }    // a device that is heard
+    const std::string& driverName() const { return driver_; }
+    int channelCount() const { return static_cast<int>(channels_.size()); }
+    int channelsInUse() const;
+
+    void lateUpdate(float dt) override;
+    void onFrameEnd() override;
+
+    bool startCapture(const std::string& path);
+    // Finishes the file; true when everything was written.
+    bool stopCapture();
+    bool isCapturing() const;
+
+    // ---- used by AudioSource -------------------------------------------
+    void addSource(AudioSource* s);
+    void removeSource(AudioSource* s);
+    // Plays `chunk` on a free channel at the given level; -1 when no channel
+    // could be had.
+    int startChannel(const AudioSource* owner, Mix_Chunk* chunk, bool loop, float gain, float pan);
+    void setChannelLevels(int channel, float gain, float pan);
+    void setChannelPaused(int channel, bool paused);
+    // Gives the channel up; `halt` cuts its sound.
+    void releaseChannel(int channel, const AudioSource* owner, bool halt);
+    bool ownsChannel(int channel, const AudioSource* owner) const;
+
+private:
+    struct Channel {
+        const AudioSource* owner = nullptr;
+        int volume = -1;
+        int left = -1, right = -1;
+        bool paused = false;
+    };
+    bool openDevice(const char* forcedDriver);
+    void closeDevice();
+    bool reopen(const char* forcedDriver);
+    int freeChannel();
+    static void postMix(void* self, uint8_t* stream, int len);
+
+    AudioMixer mixer_;
+    bool headless_ = false;
+    bool open_ = false;
+    bool output_ = false;
+    std::string driver_;
+    unsigned deviceId_ = 0;
+    int bufferFrames_ = 0;
+    std::vector<Channel> channels_;
+    std::vector<AudioSource*> sources_;
+    std::unique_ptr<AudioCapture> capture_;
+    double captureStart_ = 0;
+};
+
+// The running system's mixer, nullptr without one.
+AudioMixer* findMixer();
+
+// Command-line friendly capture of the mixed output (see AudioSystem).
+// False when there is no audio system or the file cannot be written.
+bool startCapture(const std::string& path);
+bool stopCapture();
+
+}  // namespace core::audio

@@ -1,0 +1,319 @@
+// The sound layer: decibel and pan math, the mixer's parameters, clips,
+// sources on a headless engine and the lock-step capture to WAV.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "core/EngineSetup.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/audio/AudioClip.h"
+#include "core/audio/AudioMath.h"
+#include "core/audio/AudioMixer.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/AudioSystem.h"
+
+using namespace core;
+using namespace core::audio;
+
+namespace {
+
+// Interleaved stereo sine, `seconds` long.
+std::vector<int16_t> tone(float seconds, float amplitude, float hz = 440.f) {
+    const size_t n = static_cast<size_t>(seconds * kSampleRate);
+    std::vector<int16_t> s(n * 2);
+    for (size_t i = 0; i < n; ++i) {
+        const auto v = static_cast<int16_t>(amplitude * 32767.f * std::sin(6.2831853f * hz * i / kSampleRate));
+        s[i * 2] = s[i * 2 + 1] = v;
+    }
+    return s;
+}
+
+struct AudioFixture : ::testing::Test {
+    std::unique_ptr<Engine> eng = createEngine(EngineConfig{.headless = true});
+    GameObject* root = nullptr;
+    void SetUp() override {
+        eng->scenes().registerScene("A", [](Scene&) {});
+        root = &eng->scenes().loadSceneAdditiveNow("A")->createRoot("sounds");
+    }
+    AudioSource& source(AudioClip clip) {
+        auto& s = root->addChild("src").addComponent<AudioSource>();
+        s.clip = std::move(clip);
+        return s;
+    }
+    AudioSystem& sys() { return *eng->system<AudioSystem>(); }
+};
+
+}  // namespace
+
+// ---- pure math ---------------------------------------------------------------
+
+TEST(AudioMath, DecibelsAndGain) {
+    struct Case {
+        float dB, gain;
+    };
+    for (Case c : {Case{0, 1}, Case{-6.0206f, 0.5f}, Case{-20, 0.1f}, Case{-40, 0.01f}, Case{20, 10},
+                   Case{-80, 0}, Case{-120, 0}, Case{40, 10}}) {
+        EXPECT_NEAR(decibelsToGain(c.dB), c.gain, 1e-4f) << c.dB;
+    }
+    EXPECT_EQ(decibelsToGain(std::nanf("")), 0.f);
+    EXPECT_EQ(gainToDecibels(0), kSilentDecibels);
+    EXPECT_NEAR(gainToDecibels(0.5f), -6.0206f, 1e-3f);
+    EXPECT_NEAR(gainToDecibels(1), 0, 1e-6f);
+}
+
+TEST(AudioMath, PanIsABalanceWithFullCentre) {
+    struct Case {
+        float pan, left, right;
+    };
+    for (Case c : {Case{0, 1, 1}, Case{-1, 1, 0}, Case{1, 0, 1}, Case{0.5f, 0.5f, 1}, Case{-0.25f, 1, 0.75f},
+                   Case{3, 0, 1}}) {
+        const PanGains g = panGains(c.pan);
+        EXPECT_FLOAT_EQ(g.left, c.left) << c.pan;
+        EXPECT_FLOAT_EQ(g.right, c.right) << c.pan;
+    }
+}
+
+TEST(AudioMath, MixerScalesKeepQuietSoundsAudible) {
+    EXPECT_EQ(toMixVolume(1), 128);
+    EXPECT_EQ(toMixVolume(2), 128);
+    EXPECT_EQ(toMixVolume(0.5f), 64);
+    EXPECT_EQ(toMixVolume(0.001f), 1);
+    EXPECT_EQ(toMixVolume(0), 0);
+    EXPECT_EQ(toMixVolume(-1), 0);
+    EXPECT_EQ(toPanByte(1), 255);
+    EXPECT_EQ(toPanByte(0), 0);
+}
+
+TEST(AudioMath, PitchStepsAreClampedHundredths) {
+    EXPECT_EQ(pitchStep(1), 100);
+    EXPECT_EQ(pitchStep(0.964f), 96);
+    EXPECT_EQ(pitchStep(0), 10);
+    EXPECT_EQ(pitchStep(100), 400);
+    EXPECT_EQ(pitchStep(std::nanf("")), 100);
+}
+
+TEST(AudioMath, ResamplingChangesLengthAndInterpolates) {
+    // A ramp 0, 100, 200, ... on both sides.
+    std::vector<int16_t> ramp;
+    for (int i = 0; i < 100; ++i) ramp.insert(ramp.end(), {int16_t(i * 100), int16_t(-i * 100)});
+    const auto up = resampleStereo(ramp.data(), 100, 2.f);
+    ASSERT_EQ(up.size(), 50u * 2);
+    EXPECT_EQ(up[2 * 10], 2000);
+    const auto down = resampleStereo(ramp.data(), 100, 0.5f);
+    ASSERT_EQ(down.size(), 200u * 2);
+    EXPECT_EQ(down[2 * 3], 150);       // halfway between 100 and 200
+    EXPECT_EQ(down[2 * 3 + 1], -150);
+    EXPECT_TRUE(resampleStereo(ramp.data(), 0, 1.f).empty());
+}
+
+// ---- mixer -------------------------------------------------------------------
+
+TEST(AudioMixerTest, ParametersScaleTheirGroups) {
+    AudioMixer m;
+    EXPECT_TRUE(m.setFloat("Volume_SFX", -6.0206f));
+    EXPECT_TRUE(m.setFloat("Volume_Music", -80));
+    EXPECT_FALSE(m.setFloat("Volume_Master", -10));
+    EXPECT_NEAR(m.findGroup("SFX")->gain(), 0.5f, 1e-4f);
+    EXPECT_EQ(m.findGroup("Music")->gain(), 0.f);
+    EXPECT_EQ(m.findGroup("VO")->gain(), 1.f);
+    EXPECT_EQ(m.findGroup("Master"), nullptr);
+    EXPECT_EQ(AudioMixer::gainOf(nullptr), 1.f);
+
+    float dB = 1;
+    EXPECT_TRUE(m.setFloat("Volume_VO", -500));
+    EXPECT_TRUE(m.getFloat("Volume_VO", dB));
+    EXPECT_EQ(dB, kSilentDecibels);
+    EXPECT_FALSE(m.getFloat("Volume_Master", dB));
+    m.reset();
+    EXPECT_EQ(m.findGroup("Music")->gain(), 1.f);
+}
+
+// ---- clips ---------------------------------------------------------------------
+
+TEST_F(AudioFixture, ClipsLoadWithTheirLengthOnceAndRefuseBadPaths) {
+    AudioClip music = AudioClip::load("sounds/music/menu_loop.ogg");
+    ASSERT_TRUE(music);
+    EXPECT_NEAR(music.length(), 34.2857f, 0.001f);
+    EXPECT_EQ(music.name(), "menu_loop");
+    AudioClip daub = AudioClip::load("sounds/sfx/daub_pop_1.ogg");
+    EXPECT_NEAR(daub.length(), 0.41497f, 0.0005f);  // mono file, played as stereo
+    EXPECT_EQ(AudioClip::load("sounds/music/menu_loop.ogg"), music);
+    EXPECT_EQ(AudioClip::cacheSize(), 2u);
+
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::load("sounds/sfx/no_such_sound.ogg"));
+    EXPECT_FALSE(AudioClip::load("../assets/sounds/sfx/daub_pop_1.ogg"));
+    EXPECT_FALSE(AudioClip::load("/etc/passwd"));
+    EXPECT_EQ(log.count("Audio clip"), 3u);
+    EXPECT_EQ(AudioClip().length(), 0.f);
+}
+
+TEST_F(AudioFixture, PitchVariantsAreMadeOncePerStep) {
+    AudioClip c = AudioClip::fromSamples("t", tone(1.f, 0.5f));
+    Mix_Chunk* original = c.chunkForPitchStep(100);
+    Mix_Chunk* high = c.chunkForPitchStep(pitchStep(2.f));
+    EXPECT_EQ(c.chunkForPitchStep(200), high);
+    EXPECT_NE(high, original);
+    EXPECT_EQ(c.pitchVariantCount(), 1u);
+    EXPECT_EQ(high->alen, original->alen / 2);
+}
+
+// ---- sources -----------------------------------------------------------------
+
+TEST_F(AudioFixture, SourceFollowsItsClipLengthOnTheFrameClock) {
+    auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_GE(s.channel(), 0);
+    eng->runFrames(15);
+    EXPECT_NEAR(s.time(), 0.25f, 1e-3f);
+    EXPECT_TRUE(s.isPlaying());
+    eng->runFrames(16);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(sys().channelsInUse(), 0);
+}
+
+TEST_F(AudioFixture, LoopWrapsAndPitchScalesTheClock) {
+    auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
+    s.loop = true;
+    s.pitch = 2;
+    s.play();
+    eng->runFrames(60);  // 1 s at pitch 2 = four times round
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 0.f, 0.02f);
+    EXPECT_FLOAT_EQ(s.playingPitch(), 2.f);
+    s.stop();
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.channel(), -1);
+}
+
+TEST_F(AudioFixture, DelayedPlayTakesAChannelWhenTheDelayEnds) {
+    auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
+    s.playDelayed(0.5f);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_EQ(s.channel(), -1);
+    eng->runFrames(29);
+    EXPECT_EQ(s.channel(), -1);
+    eng->runFrames(2);
+    EXPECT_GE(s.channel(), 0);
+    EXPECT_LT(s.time(), 0.02f);
+}
+
+TEST_F(AudioFixture, PauseHoldsTheClockAndOnlyMarkedSourcesStopWithTheTimeScale) {
+    auto& marked = source(AudioClip::fromSamples("a", tone(2.f, 0.5f)));
+    auto& free = source(AudioClip::fromSamples("b", tone(2.f, 0.5f)));
+    marked.pauseWithTimeScale = true;
+    marked.play();
+    free.play();
+    time().timeScale = 0;
+    eng->runFrames(30);
+    EXPECT_NEAR(marked.time(), 0, 1e-6f);
+    EXPECT_NEAR(free.time(), 0.5f, 1e-3f);
+    EXPECT_EQ(Mix_Paused(marked.channel()), 1);
+    EXPECT_EQ(Mix_Paused(free.channel()), 0);
+    time().timeScale = 1;
+    eng->runFrames(1);
+    EXPECT_EQ(Mix_Paused(marked.channel()), 0);
+
+    free.pause();
+    const float t = free.time();
+    eng->runFrames(10);
+    EXPECT_FALSE(free.isPlaying());
+    EXPECT_FLOAT_EQ(free.time(), t);
+    free.unPause();
+    eng->runFrames(1);
+    EXPECT_TRUE(free.isPlaying());
+    EXPECT_GT(free.time(), t);
+}
+
+TEST_F(AudioFixture, GroupParameterReachesPlayingChannelsEveryFrame) {
+    AudioMixer& m = sys().mixer();
+    auto& sfx = source(AudioClip::fromSamples("a", tone(2.f, 0.5f)));
+    auto& vo = source(AudioClip::fromSamples("b", tone(2.f, 0.5f)));
+    sfx.outputAudioMixerGroup = m.findGroup("SFX");
+    vo.outputAudioMixerGroup = m.findGroup("VO");
+    sfx.volume = 0.5f;
+    sfx.play();
+    vo.play();
+    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 64);
+    m.setFloat("Volume_SFX", -6.0206f);
+    eng->runFrames(1);
+    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 32);
+    EXPECT_EQ(Mix_Volume(vo.channel(), -1), 128);
+    m.setFloat("Volume_SFX", -80);
+    eng->runFrames(1);
+    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 0);
+}
+
+TEST_F(AudioFixture, ManySimultaneousSoundsGetChannelsAndDisablingStops) {
+    AudioClip c = AudioClip::fromSamples("t", tone(1.f, 0.1f));
+    std::vector<AudioSource*> all;
+    for (int i = 0; i < 40; ++i) all.push_back(&source(c));
+    for (auto* s : all) s->play();
+    for (auto* s : all) EXPECT_GE(s->channel(), 0);
+    EXPECT_EQ(sys().channelsInUse(), 40);
+    all[0]->gameObject().setActive(false);
+    EXPECT_FALSE(all[0]->isPlaying());
+    EXPECT_EQ(sys().channelsInUse(), 39);
+}
+
+// ---- capture -------------------------------------------------------------------
+
+namespace {
+struct Wav {
+    int channels = 0, rate = 0, bits = 0;
+    std::vector<int16_t> samples;
+};
+Wav readWav(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), {});
+    Wav w;
+    if (b.size() < 44) return w;
+    auto u16 = [&](size_t at) { return b[at] | (b[at + 1] << 8); };
+    auto u32 = [&](size_t at) { return u16(at) | (u16(at + 2) << 16); };
+    w.channels = u16(22);
+    w.rate = u32(24);
+    w.bits = u16(34);
+    const size_t bytes = std::min<size_t>(u32(40), b.size() - 44);
+    w.samples.resize(bytes / 2);
+    std::memcpy(w.samples.data(), b.data() + 44, w.samples.size() * 2);
+    return w;
+}
+int peak(const Wav& w, float from, float to, int side) {
+    int p = 0;
+    const size_t a = static_cast<size_t>(from * w.rate), z = std::min(static_cast<size_t>(to * w.rate), w.samples.size() / 2);
+    for (size_t i = a; i < z; ++i) p = std::max(p, std::abs(int(w.samples[i * 2 + side])));
+    return p;
+}
+}  // namespace
+
+TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
+    const std::string path = files::persistentDataPath() + "/capture_test.wav";
+    ASSERT_TRUE(startCapture(path));
+    EXPECT_TRUE(sys().isCapturing());
+    auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
+    s.outputAudioMixerGroup = sys().mixer().findGroup("SFX");
+    sys().mixer().setFloat("Volume_SFX", -6.0206f);
+    s.panStereo = -1;
+    s.playDelayed(1.f);
+    eng->runFrames(120);  // 2 s of simulated time, stepped as fast as it goes
+    ASSERT_TRUE(stopCapture());
+
+    const Wav w = readWav(path);
+    EXPECT_EQ(w.channels, 2);
+    EXPECT_EQ(w.rate, 44100);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_NEAR(static_cast<double>(w.samples.size() / 2), 2.0 * 44100, 1024);
+    // Silence, then the tone for half a second on the left only at half level.
+    EXPECT_EQ(peak(w, 0.f, 0.95f, 0), 0);
+    EXPECT_NEAR(peak(w, 1.05f, 1.45f, 0), 0.25 * 32767, 400);
+    EXPECT_EQ(peak(w, 1.05f, 1.45f, 1), 0);
+    EXPECT_EQ(peak(w, 1.55f, 2.f, 0), 0);
+    std::remove(path.c_str());
+}
