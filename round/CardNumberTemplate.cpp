@@ -16,10 +16,10 @@ enum CellOrder : int {
     kBingoMark = 18,
     kBonus = 19,
 };
-constexpr core::Vec2 kPickupCorner{43, -41};  // top right, clear of the number
-constexpr core::Vec2 kInstantCorner{-43, -41};
-constexpr core::Vec2 kBonusCorner{-43, 41};
-constexpr core::Vec2 kPickupSize{58, 58};
+constexpr core::Vec2 kPickupCorner{50, -50};  // top right, clear of the number
+constexpr core::Vec2 kInstantCorner{-50, -50};
+constexpr core::Vec2 kBonusCorner{-50, 50};
+constexpr core::Vec2 kPickupSize{52, 52};
 
 core::SpriteRenderer& Pickup(core::GameObject& cell, const char* name, const char* picture, core::Vec2 at) {
     auto& sr = RoundArt::AddSprite(cell, name, picture, kPickupSize, kPickup, 2.f);

@@ -148,8 +148,9 @@ TEST_F(BallCallerTest, BallsShowTheirNumberLetterAndColumnTint) {
         EXPECT_EQ(b.ballNumberIndex, idx);
         EXPECT_EQ(b.numberText_SPR->text, std::to_string(idx + 1));
         EXPECT_EQ(b.letterSPR->text, std::string(1, "BINGO"[idx / 15]));
-        if (static_cast<size_t>(idx / 15) < tints.size())
+        if (static_cast<size_t>(idx / 15) < tints.size()) {
             EXPECT_FLOAT_EQ(b.ballSprite->color.r, tints[static_cast<size_t>(idx / 15)].r);
+        }
     }
 }
 
