@@ -45,12 +45,18 @@ double percentile(std::vector<double> v, double p) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 600;
     core::setLogQuiet(true);
+    const double atMain = msSinceProcessStart();
+    const auto t0 = std::chrono::steady_clock::now();
+    auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(); };
     auto eng = core::createEngine(core::EngineConfig{.headless = true});
     core::RegisterEngineDemo(eng->scenes());
     eng->scenes().loadScene("EngineDemo");
+    const double engineMs = since();
     eng->frame(1.f / 60.f, false);  // builds the scene
+    const double sceneMs = since();
     eng->frame(1.f / 60.f, true);   // first drawn frame
     const double firstFrameMs = msSinceProcessStart();
+    const double drawnMs = since();
 
     std::vector<double> update, draw;
     for (int i = 0; i < frames; ++i) {
@@ -62,6 +68,8 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &ru);
     auto mean = [](const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0) / v.size(); };
     std::printf("first drawn frame: %.1f ms after process start (target < 150 ms)\n", firstFrameMs);
+    std::printf("  of which: before main %.0f ms, engine %.1f ms, scene build %.1f ms, first draw %.1f ms\n", atMain,
+                engineMs, sceneMs - engineMs, drawnMs - sceneMs);
     std::printf("update per frame:  mean %.3f ms, p95 %.3f ms (target < 0.5 ms)\n", mean(update), percentile(update, 0.95));
     std::printf("draw per frame:    mean %.3f ms, p95 %.3f ms (software renderer, 1080x1920)\n", mean(draw),
                 percentile(draw, 0.95));

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/Files.h"
 #include "core/GameObject.h"
@@ -149,6 +152,27 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
     return t;
 }
 
+Vec2 Renderer::svgSize(const std::string& path) {
+    auto text = files::readText(files::contentPath(path));
+    if (!text) return {};
+    const size_t tag = text->find("<svg");
+    if (tag == std::string::npos) return {};
+    const std::string head = text->substr(tag, text->find('>', tag) - tag);
+    auto attr = [&](const std::string& name) -> float {
+        const size_t at = head.find(" " + name + "=\"");
+        return at == std::string::npos ? 0.f : std::strtof(head.c_str() + at + name.size() + 3, nullptr);
+    };
+    Vec2 size{attr("width"), attr("height")};
+    if (size.x <= 0 || size.y <= 0) {
+        const size_t vb = head.find("viewBox=\"");
+        if (vb != std::string::npos) {
+            float x = 0, y = 0, w = 0, h = 0;
+            if (std::sscanf(head.c_str() + vb + 9, "%f %f %f %f", &x, &y, &w, &h) == 4) size = {w, h};
+        }
+    }
+    return size;
+}
+
 Texture Renderer::createRenderTarget(int w, int h) {
     if (!renderer_) return {};
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -204,12 +228,12 @@ void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& local, 
     const Affine full = view * m;
     const Vec2 p[4] = {full.apply({local.x, local.y}), full.apply({local.x + local.w, local.y}),
                        full.apply({local.x + local.w, local.y + local.h}), full.apply({local.x, local.y + local.h})};
-    std::vector<Vertex> v = {{p[0], color, {uv.x, uv.y}},
-                             {p[1], color, {uv.x + uv.w, uv.y}},
-                             {p[2], color, {uv.x + uv.w, uv.y + uv.h}},
-                             {p[3], color, {uv.x, uv.y + uv.h}}};
+    quad_[0] = {p[0], color, {uv.x, uv.y}};
+    quad_[1] = {p[1], color, {uv.x + uv.w, uv.y}};
+    quad_[2] = {p[2], color, {uv.x + uv.w, uv.y + uv.h}};
+    quad_[3] = {p[3], color, {uv.x, uv.y + uv.h}};
     static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
-    drawGeometry(tex, v, idx, Affine{}, blend);
+    drawGeometry(tex, quad_, idx, Affine{}, blend);
 }
 
 void Renderer::fillRect(const Rect& r, Color c) {
@@ -237,11 +261,14 @@ void Renderer::renderFrame() {
     if (!renderer_) return;
     drawCalls_ = 0;
     Camera* cam = Camera::main();
-    // Letterbox bars are black; the camera colour fills the design area.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    fillRect({0, 0, static_cast<float>(designW_), static_cast<float>(designH_)},
-             cam ? cam->backgroundColor : Color::hex(0x1b2440));
+    const Color bg = cam ? cam->backgroundColor : Color::hex(0x1b2440);
+    if (surface_) {
+        clear(bg);  // the off-screen surface is exactly the design area
+    } else {
+        // Letterbox bars are black; the camera colour fills the design area.
+        clear(Color::black());
+        fillRect({0, 0, static_cast<float>(designW_), static_cast<float>(designH_)}, bg);
+    }
 
     struct Item {
         Drawable* d;

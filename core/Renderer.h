@@ -99,7 +99,11 @@ public:
     // cached by path and size. SVGs are rasterised at `w` x `h` pixels when
     // given (0: the SVG's own size). A missing file logs once and returns an
     // empty texture.
+    // An SVG keeps its aspect ratio: it is fitted into w x h.
     Texture loadTexture(const std::string& contentRelativePath, int w = 0, int h = 0);
+    // Size an SVG declares (width/height or viewBox), read without
+    // rasterising it; {0,0} when unknown.
+    static Vec2 svgSize(const std::string& contentRelativePath);
     Texture textureFromSurface(SDL_Surface* surface, const std::string& name = {});
     Texture createRenderTarget(int w, int h);
     Texture createStreamingTexture(int w, int h);
@@ -144,6 +148,7 @@ private:
     bool headless_;
     std::map<std::string, Texture> cache_;
     std::vector<SDL_Vertex> scratch_;
+    std::vector<Vertex> quad_ = std::vector<Vertex>(4);
     int drawCalls_ = 0;
 };
 

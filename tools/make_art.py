@@ -1826,6 +1826,19 @@ def write_menus():
             print('wrote assets/Sets/%s/menu.jpg' % folder)
 
 
+def write_background_jpegs():
+    """Full-screen backgrounds also ship as JPEG: rasterising a 1080 x 1920
+    SVG at run time costs well over 100 ms, a JPEG decodes in a fraction."""
+    for name in ('round_bg_land1', 'round_bg_land2'):
+        src = os.path.join(ROOT, 'assets', 'sprites', 'backgrounds', name + '.svg')
+        with tempfile.TemporaryDirectory() as tmp:
+            png = os.path.join(tmp, name + '.png')
+            subprocess.run(['rsvg-convert', '-w', '1080', '-h', '1920', '-o', png, src], check=True)
+            subprocess.run(['convert', png, '-strip', '-interlace', 'Plane', '-sampling-factor', '4:2:0',
+                            '-quality', '88', src[:-4] + '.jpg'], check=True)
+        print('wrote assets/sprites/backgrounds/%s.jpg' % name)
+
+
 def write_menu_svgs(dest):
     """Writes the menu scene SVGs to dest (for previews)."""
     os.makedirs(dest, exist_ok=True)
@@ -1849,6 +1862,7 @@ def main():
         write_menu_svgs(args.menu_svg)
     if not args.no_jpeg:
         write_menus()
+        write_background_jpegs()
 
 
 if __name__ == '__main__':

@@ -71,7 +71,9 @@ void buildWorld(Scene& scene) {
     camGo.addComponent<Camera>().backgroundColor = Color::hex(0x6A3FD6);
 
     GameObject& world = scene.createRoot("World");
-    addSprite(world, "background", "sprites/backgrounds/round_bg_land2.svg", {540, 960}, {1080, 1920}).sortingOrder = -10;
+    auto& bg = addSprite(world, "background", "sprites/backgrounds/round_bg_land2.jpg", {540, 960}, {1080, 1920});
+    bg.sortingOrder = -10;
+    bg.blend = BlendMode::None;  // an opaque picture: no blending needed
     addSprite(world, "orb", "sprites/round/ball_B.svg", {190, 300}, {170, 170}).gameObject().addComponent<Bobber>();
     addSprite(world, "star", "demo/star.svg", {890, 300}, {180, 180}).gameObject().addComponent<Spinner>();
     const char* balls[] = {"ball_B", "ball_I", "ball_N", "ball_G", "ball_O"};
@@ -83,7 +85,7 @@ void buildWorld(Scene& scene) {
 }
 
 void buildScrollList(GameObject& canvas) {
-    Image& frame = build::image(canvas, "scrollView", "sprites/ui/panel.svg", Place::at({0.5f, 0.78f}, {900, 520}));
+    Image& frame = build::sliced(canvas, "scrollView", "sprites/ui/panel.svg", Place::at({0.5f, 0.78f}, {900, 520}), 100, 0.4f);
     GameObject& viewport = build::element(frame.gameObject(), "viewport", Place::fill(40, 40, 40, 40));
     viewport.addComponent<RectMask>();
     build::rect(viewport, "hitArea", Place::fill(), Color::clear()).raycastTarget = true;
@@ -107,7 +109,7 @@ void buildScrollList(GameObject& canvas) {
 void buildUi(Scene& scene) {
     GameObject& canvas = build::canvas(scene, "Canvas");
     build::text(canvas, "title", "Engine demo", 96, Place::top(70, {1000, 130}), Color::white()).effect = TextEffect::Shadow;
-    Image& card = build::image(canvas, "scripts", "sprites/ui/panel.svg", Place::at({0.5f, 0.31f}, {900, 300}));
+    Image& card = build::sliced(canvas, "scripts", "sprites/ui/panel.svg", Place::at({0.5f, 0.31f}, {900, 300}), 100, 0.4f);
     build::text(card.gameObject(), "latin", "Příliš žluťoučký kůň", 56, Place::top(40, {820, 70}), kInk);
     build::text(card.gameObject(), "cyrillic", "Съешь же ещё этих булок", 56, Place::top(115, {820, 70}), kInk);
     build::text(card.gameObject(), "korean", "다람쥐 헌 쳇바퀴에 타고파", 56, Place::top(190, {820, 70}), kInk);

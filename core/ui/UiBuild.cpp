@@ -42,6 +42,24 @@ Image& image(GameObject& parent, const std::string& name, const std::string& spr
     return img;
 }
 
+Image& sliced(GameObject& parent, const std::string& name, const std::string& spritePath, const Place& p, float border,
+              float scale, Color color) {
+    GameObject& go = element(parent, name, p);
+    auto& img = go.addComponent<Image>();
+    Renderer* r = engine().system<Renderer>();
+    if (r) {
+        const Vec2 native = Renderer::svgSize(spritePath);
+        const int w = std::max(1, static_cast<int>(std::lround(native.x * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(native.y * scale)));
+        img.sprite = Sprite(r->loadTexture(spritePath, w, h));
+    }
+    const float b = border * scale;
+    img.sprite.borderLeft = img.sprite.borderTop = img.sprite.borderRight = img.sprite.borderBottom = b;
+    img.type = Image::Type::Sliced;
+    img.color = color;
+    return img;
+}
+
 Image& rect(GameObject& parent, const std::string& name, const Place& p, Color color) {
     auto& img = element(parent, name, p).addComponent<Image>();
     img.color = color;

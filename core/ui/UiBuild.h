@@ -9,7 +9,8 @@
 //                                  ui::Place::at({0.5f, 0.8f}, {420, 150}), "Play");
 //
 // Sprites are SVG (or PNG) paths in the content folder, rasterised at the
-// size they are placed at, so they stay sharp.
+// size they are placed at, so they stay sharp. An SVG keeps its aspect
+// ratio (it is fitted into the size); panels that stretch use sliced().
 #include <string>
 
 #include "core/GameObject.h"
@@ -53,6 +54,10 @@ GameObject& element(GameObject& parent, const std::string& name, const Place& p)
 Sprite sprite(const std::string& path, Vec2 size = {});
 Image& image(GameObject& parent, const std::string& name, const std::string& spritePath, const Place& p,
              Color color = Color::white());
+// A 9-sliced panel: the SVG is rasterised once at `scale` of its own size and
+// its corners (`border` SVG pixels on each side) keep their shape at any size.
+Image& sliced(GameObject& parent, const std::string& name, const std::string& spritePath, const Place& p,
+              float border, float scale = 0.5f, Color color = Color::white());
 // A plain rectangle of colour (no sprite).
 Image& rect(GameObject& parent, const std::string& name, const Place& p, Color color);
 Text& text(GameObject& parent, const std::string& name, const std::string& str, int fontSize, const Place& p,
