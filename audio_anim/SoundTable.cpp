@@ -1,0 +1,105 @@
+#include "audio_anim/SoundTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "audio_anim/AudioPlayer.h"
+#include "audio_anim/AudioPlayerGroup.h"
+#include "core/GameObject.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/audio/AudioMixer.h"
+#include "core/audio/AudioSource.h"
+#include "core/audio/AudioSystem.h"
+
+using nlohmann::json;
+
+namespace {
+
+const json& Table() {
+    static const json table = [] {
+        const auto text = core::files::readText(core::files::contentPath("sounds/sounds.json"));
+        json j = text ? json::parse(*text, nullptr, false) : json();
+        if (!j.is_object()) {
+            core::logError("Sound table missing or unreadable: sounds/sounds.json");
+            return json::object();
+        }
+        return j;
+    }();
+    return table;
+}
+
+const json* Find(const json& j, const std::string& key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+AudioPlayer::PlayType PlayTypeNamed(const std::string& name) {
+    static const std::pair<const char*, AudioPlayer::PlayType> kTypes[] = {
+        {"OneShot", AudioPlayer::PlayType::OneShot},
+        {"Loop", AudioPlayer::PlayType::Loop},
+        {"OneShotRestart", AudioPlayer::PlayType::OneShotRestart},
+        {"ExternalLoop", AudioPlayer::PlayType::ExternalLoop},
+        {"VolumeFadeOnOffLoop", AudioPlayer::PlayType::VolumeFadeOnOffLoop},
+    };
+    for (auto& [n, t] : kTypes)
+        if (name == n) return t;
+    return AudioPlayer::PlayType::OneShot;
+}
+
+AudioPlayer& MakePlayer(core::GameObject& parent, const std::string& name, const json& e) {
+    core::GameObject& obj = parent.addChild(name);
+    auto& src = obj.addComponent<core::audio::AudioSource>();
+    auto& p = obj.addComponent<AudioPlayer>();
+    p.audioSource = &src;
+    if (core::audio::AudioMixer* m = core::audio::findMixer())
+        p.audioMixer = m->findGroup(e.value("mixer", std::string("SFX")));
+    p.volume = e.value("volume", 1.f);
+    p.canInterruptSelf = e.value("canInterruptSelf", false);
+    p.playType = PlayTypeNamed(e.value("playType", std::string("OneShot")));
+    if (const json* clips = Find(e, "clips"); clips && clips->is_array())
+        for (const json& c : *clips)
+            if (c.is_string()) p.AddAudioClip(core::audio::AudioClip::load(SoundTable::ClipPath(c.get<std::string>())));
+    if (const json* c = Find(e, "clip"); c && c->is_string())
+        p.AddAudioClip(core::audio::AudioClip::load(SoundTable::ClipPath(c->get<std::string>())));
+    if (const json* r = Find(e, "randomPitch"); r && r->is_array() && r->size() == 2 && (*r)[0].is_number() &&
+                                                 (*r)[1].is_number()) {
+        p.oneShotUseRandomPitch = true;
+        p.randomPitchMin = (*r)[0].get<float>();
+        p.randomPitchMax = (*r)[1].get<float>();
+    }
+    return p;
+}
+
+}  // namespace
+
+AudioPlayerGroup* SoundTable::BuildGroup(core::GameObject& parent, const std::string& owner) {
+    const json* groups = Find(Table(), "groups");
+    const json* g = groups ? Find(*groups, owner) : nullptr;
+    if (!g || !g->is_object()) {
+        core::logError("Sound table has no group " + owner);
+        return nullptr;
+    }
+    auto* group = parent.getComponent<AudioPlayerGroup>();
+    if (!group) group = &parent.addComponent<AudioPlayerGroup>();
+    for (auto it = g->begin(); it != g->end(); ++it)
+        if (it->is_object()) group->audioPlayers.push_back(&MakePlayer(parent, it.key(), *it));
+    return group;
+}
+
+AudioPlayer* SoundTable::BuildFieldPlayer(core::GameObject& parent, const std::string& field) {
+    const json* fields = Find(Table(), "fields");
+    const json* e = fields ? Find(*fields, field) : nullptr;
+    if (!e || !e->is_object()) return nullptr;
+    return &MakePlayer(parent, field, *e);
+}
+
+AudioPlayer* SoundTable::BuildMusicPlayer(core::GameObject& parent, const std::string& track) {
+    const json* music = Find(Table(), "music");
+    const json* e = music ? Find(*music, track) : nullptr;
+    if (!e || !e->is_object()) return nullptr;
+    AudioPlayer& p = MakePlayer(parent, track, *e);
+    p.playType = AudioPlayer::PlayType::Loop;
+    if (core::audio::AudioMixer* m = core::audio::findMixer()) p.audioMixer = m->findGroup("Music");
+    return &p;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// SoundTable: builds sound players from the content's table of named sounds
+// ("sounds/sounds.json"): per owner ("round", "wheel", "treasures", ...)
+// each named player with its clips, mixer group, base volume, random pitch
+// range, interrupt flag and play type, plus the players reached through a
+// field (the button click) and the music tracks.
+//
+// Ownership: the table text is read once and kept for the process; the
+// players it builds are child objects of the given parent and live with it.
+#include <string>
+
+namespace core {
+class GameObject;
+}
+class AudioPlayer;
+class AudioPlayerGroup;
+
+class SoundTable {
+public:
+    // Children of `parent`, one per named sound of `owner`, and the group
+    // on `parent` that plays them by name. nullptr when the table or the
+    // owner is missing.
+    static AudioPlayerGroup* BuildGroup(core::GameObject& parent, const std::string& owner);
+    // A player from the "fields" part ("MusicController.ui_buttonPressPlayer").
+    static AudioPlayer* BuildFieldPlayer(core::GameObject& parent, const std::string& field);
+    // A looping music player from the "music" part ("round music"), routed to
+    // the Music group, not started.
+    static AudioPlayer* BuildMusicPlayer(core::GameObject& parent, const std::string& track);
+    // Content path of a clip named in the table ("sfx/daub_pop_1.ogg").
+    static std::string ClipPath(const std::string& tableClip) { return "sounds/" + tableClip; }
+};
