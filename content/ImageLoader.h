@@ -1,0 +1,77 @@
+#pragma once
+// ImageLoader: the one loader of pictures, texts and bundles from the
+// read-only content folder. Files are read and decoded on a worker thread;
+// results come back on the main thread inside the loader's tasks.
+//
+// Textures and sprites are cached by file name for the life of the loader
+// (the process, in the game). A failed picture load is cached as none and
+// never retried; texts and bundles are never cached. JPEG and PNG texture
+// loads share one cache, and so do the two sprite loads. Requests for a name
+// that is already being read wait for that read instead of reading again.
+//
+// Ownership: a component on a persistent object; Inst() makes one on first
+// use. The caches hold shared texture handles, released with the loader.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/Component.h"
+#include "core/Task.h"
+#include "core/Texture.h"
+#include "core/ui/Image.h"
+
+// A bundle: a JSON document from the content folder, by its name.
+struct AssetBundle {
+    std::string name;
+    nlohmann::json data;
+};
+
+class ImageLoader : public core::Component {
+public:
+    using TextureAction = std::function<void(core::Texture)>;  // empty texture = none
+    using SpriteAction = std::function<void(core::ui::Sprite)>;
+
+    static ImageLoader* Inst();
+    static inline ImageLoader* instance = nullptr;
+
+    std::map<std::string, core::Texture> textureDictionary;
+    std::map<std::string, core::ui::Sprite> spriteDictionary;
+
+    void LoadJpeg(const std::string& fileName, TextureAction action);
+    void LoadPNG(const std::string& fileName, TextureAction action);
+    core::Task LoadJpegCR(std::string fileName, TextureAction action);
+    core::Task LoadPNGCR(std::string fileName, TextureAction action);
+
+    void LoadJpegSprite(const std::string& fileName, SpriteAction action);
+    void LoadPNGSprite(const std::string& fileName, SpriteAction action);
+    core::Task LoadJpegSpriteCR(std::string fileName, SpriteAction action);
+    core::Task LoadPNGSpriteCR(std::string fileName, SpriteAction action);
+
+    core::Task LoadTextFile(std::string fileName, std::function<void(const std::string&)> action);
+    core::Task LoadAssetBundle(std::string fileName, std::function<void(const AssetBundle&)> action);
+    core::Task FileExistsCR(std::string fileName, std::string extension, std::function<void(bool)> action);
+    void FileExists(const std::string& fileName, const std::string& extension, std::function<void(bool)> action);
+    static bool FileExistsBlocking(const std::string& fileName, const std::string& extension);
+    static std::string GetFullPath(const std::string& fileName, const std::string& extension);
+
+    // Reads of the content folder started by this loader (tests, tuning).
+    int readsStarted() const { return reads_; }
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    struct PendingPicture;
+    core::Task TextureCR(std::string fileName, std::string extension, TextureAction action);
+    core::Task SpriteCR(std::string fileName, std::string extension, SpriteAction action);
+    // Reads and decodes one picture (joining a read of the same key in flight).
+    std::shared_ptr<PendingPicture> ReadPicture(const std::string& key, const std::string& relativePath);
+
+    std::map<std::string, std::shared_ptr<PendingPicture>> pending_;
+    int reads_ = 0;
+};

@@ -1,0 +1,89 @@
+#include "ui/GlobalUIController.h"
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "ui/SceneLoaderBase.h"
+#include "ui/UI_OverlayLoader.h"
+
+namespace {
+SceneLoaderBase* FindSceneLoader() {
+    for (core::Scene* s : core::engine().scenes().loadedScenes())
+        for (auto& r : s->roots())
+            if (!r->isDestroyed())
+                if (auto* l = r->getComponentInChildren<SceneLoaderBase>(false)) return l;
+    return nullptr;
+}
+}  // namespace
+
+void GlobalUIController::StartScreen(const std::string& name, float, bool pushScreen) {
+    if (!canPressButton) return;
+    if (pushScreen) screenStack.push_back(screenName);
+    screenName = name;
+    if (SceneLoaderBase* loader = FindSceneLoader()) loader->FadeOut([] { DoLoad(); });
+    else core::logDebug("StartScreen " + name + ": this scene has no scene loader");
+    canPressButton = false;
+}
+
+void GlobalUIController::PopScreen(float fadeTime) {
+    if (screenStack.empty()) {
+        core::logDebug("PopScreen: the back stack is empty");
+        return;
+    }
+    const std::string name = screenStack.back();
+    screenStack.pop_back();
+    StartScreen(name, fadeTime, false);
+}
+
+void GlobalUIController::PushScreenName(const std::string& name) { screenStack.push_back(name); }
+
+void GlobalUIController::ResetStack(const std::string& firstScreenName) { screenStack.assign(1, firstScreenName); }
+
+void GlobalUIController::StartOverlayDontCallThisDirectly(const std::string& name, UI_Screen_Base* owner) {
+    if (!canPressButton) return;
+    ownerScreen = OwnerRef(owner);
+    overlayOwnerStack.push_back(ownerScreen);
+    overlayStack.push_back(name);
+    auto& scenes = core::engine().scenes();
+    core::Scene* current = scenes.activeScene() ? scenes.activeScene() : &scenes.persistentScene();
+    auto& go = current->createRoot("UI_OverlayLoader");
+    go.addComponent<UI_OverlayLoader>().Init(name);
+}
+
+void GlobalUIController::PopOverlay() {
+    if (!overlayOwnerStack.empty()) {
+        ownerScreen = overlayOwnerStack.back();
+        overlayOwnerStack.pop_back();
+    } else {
+        ownerScreen = OwnerRef();
+    }
+    if (overlayStack.empty()) {
+        core::logDebug("PopOverlay: no overlay is open");
+        return;
+    }
+    const std::string name = overlayStack.back();
+    overlayStack.pop_back();
+    // Unloads take effect at the end of the frame; marking the roots now
+    // takes the overlay out of every search and update from this moment.
+    auto& scenes = core::engine().scenes();
+    if (core::Scene* s = scenes.getScene(name))
+        for (auto& r : s->roots()) r->destroy();
+    scenes.unloadScene(name);
+    if (UI_Screen_Base* owner = ownerScreen.get()) owner->OverlayPopped(name);
+}
+
+void GlobalUIController::DoLoad() {
+    core::engine().scenes().loadScene(screenName, core::LoadSceneMode::Single);
+    canPressButton = true;
+}
+
+void GlobalUIController::Reset() {
+    screenName = "UI_TitleScreen";
+    screenStack.clear();
+    overlayStack.clear();
+    overlayOwnerStack.clear();
+    ownerScreen = OwnerRef();
+    canPressButton = true;
+    genericNotificationTitle.clear();
+    genericNotificationMessage.clear();
+    genericNotificationTime = 0;
+}

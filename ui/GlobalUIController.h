@@ -1,0 +1,43 @@
+#pragma once
+// GlobalUIController: the process-wide navigator between screens (scenes
+// that replace everything) and overlays (scenes added on top).
+//
+// It keeps the current screen name, the back stack of screen names, the
+// stack of open overlays with the screen that opened each, and the input
+// gate that refuses navigation while a screen change is under way. All
+// state is static and survives every scene change; tests call Reset().
+//
+// Two cases the flow leaves open are settled here: PopScreen with an empty
+// back stack does nothing (the current screen stays), and PopOverlay with no
+// overlay open does nothing but forget the last owner.
+#include <string>
+#include <vector>
+
+#include "ui/UI_Screen_Base.h"
+
+class GlobalUIController {
+public:
+    static inline std::string screenName = "UI_TitleScreen";
+    static inline std::vector<std::string> screenStack;   // back = top
+    static inline std::vector<std::string> overlayStack;  // back = newest
+    static inline std::vector<OwnerRef> overlayOwnerStack;
+    static inline OwnerRef ownerScreen;
+    static inline bool canPressButton = true;
+    static inline std::string genericNotificationTitle;
+    static inline std::string genericNotificationMessage;
+    static inline float genericNotificationTime = 0;
+
+    // `fadeTime` is accepted for callers' sake; the fade length is the scene
+    // loader's fadeDuration.
+    static void StartScreen(const std::string& name, float fadeTime, bool pushScreen);
+    static void PopScreen(float fadeTime);
+    static void PushScreenName(const std::string& name);
+    static void ResetStack(const std::string& firstScreenName);
+    static void StartOverlayDontCallThisDirectly(const std::string& name, UI_Screen_Base* owner);
+    static void PopOverlay();
+    // The cover of a screen change is complete: load the next screen.
+    static void DoLoad();
+
+    // Back to the start-of-process state (tests, and a developer start).
+    static void Reset();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// ScreenFramework: how the screen framework meets the game's start-up.
+//
+//   RegisterScenes  the added scenes every menu screen loads
+//                   ("UI_BackgroundScene", "UI_RequiredObjects") and the
+//                   developer screens "UI_DevScreenA", "UI_DevScreenB" and
+//                   the overlay "UI_DevOverlay";
+//   Install         the persistent start-up objects (game state, image
+//                   loader, analytics, advertising identifier) and the
+//                   automation runner's screen name. `developerScene` is
+//                   the --scene start, which becomes the current screen.
+#include <string>
+
+#include "core/Engine.h"
+#include "core/Scene.h"
+
+namespace ScreenFramework {
+
+void RegisterScenes(core::SceneManager& scenes);
+void Install(core::Engine& engine, const std::string& developerScene);
+
+// Scene builders (one file each).
+void BuildBackgroundScene(core::Scene& scene);
+void BuildRequiredObjects(core::Scene& scene);
+void RegisterDevScreens(core::SceneManager& scenes);
+
+}  // namespace ScreenFramework

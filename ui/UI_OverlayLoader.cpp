@@ -1,0 +1,25 @@
+#include "ui/UI_OverlayLoader.h"
+
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "ui/GlobalUIController.h"
+#include "ui/UI_Overlay_Base.h"
+
+void UI_OverlayLoader::Init(const std::string& name) {
+    screenName = name;
+    startTask(LoadOverlayCoRoutine());
+}
+
+core::Task UI_OverlayLoader::LoadOverlayCoRoutine() {
+    auto& scenes = core::engine().scenes();
+    co_await core::waitFor(scenes.loadSceneAsync(screenName, core::LoadSceneMode::Additive));
+    std::vector<UI_Overlay_Base*> overlays;
+    for (core::Scene* s : scenes.loadedScenes())
+        for (auto& r : s->roots())
+            if (!r->isDestroyed()) r->getComponentsInChildren(overlays, false);
+    for (auto* o : overlays)
+        if (o->isActiveAndEnabled()) o->InitOverlay();
+    co_await core::endOfFrame();
+    GlobalUIController::canPressButton = true;
+    gameObject().destroy();
+}
