@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
+#include "core/audio/AudioSystem.h"
 #include "core/ScriptRunner.h"
 #include "core/ui/EventSystem.h"
 #include "core/ui/Text.h"
@@ -35,6 +36,7 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_option("--screenshot", opts_.screenshot, "Render --frames frames and write the last as PNG");
     cli_.add_option("--frames", opts_.frames, "Frames to run (with --screenshot, or alone)")->check(CLI::NonNegativeNumber);
     cli_.add_option("--log", opts_.logFile, "Write every log line to this file");
+    cli_.add_option("--capture-audio", opts_.captureAudio, "Write the mixed sound output to this WAV file");
     cli_.add_option("--window", opts_.windowWidth, "Window width (the height follows the portrait aspect)");
 }
 
@@ -96,6 +98,10 @@ void App::installScriptHooks() {
 
 int App::run() {
     if (startup_) startup_(*engine_, opts_.scene);
+    if (!opts_.captureAudio.empty() && !audio::startCapture(opts_.captureAudio)) {
+        logError("--capture-audio: cannot write " + opts_.captureAudio);
+        return 1;
+    }
     int code = 0;
     if (!opts_.script.empty()) {
         code = runScript();
@@ -107,6 +113,7 @@ int App::run() {
         engine_->run();
     }
     if (g_exitCode) code = *g_exitCode;
+    if (!opts_.captureAudio.empty()) audio::stopCapture();
     if (shutdown_) shutdown_();
     return code;
 }

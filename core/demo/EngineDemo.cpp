@@ -5,6 +5,7 @@
 #include "core/Renderer.h"
 #include "core/Task.h"
 #include "core/anim/Tween.h"
+#include "core/audio/AudioSource.h"
 #include "core/ui/ScrollRect.h"
 #include "core/ui/UiBuild.h"
 
@@ -43,6 +44,7 @@ class TapCounter : public Component {
 public:
     Text* label = nullptr;
     GameObject* star = nullptr;
+    audio::AudioSource* sound = nullptr;
     int taps = 0;
     void onTap() {
         ++taps;
@@ -52,6 +54,7 @@ public:
             star->setLocalScale(1.f);
             tweenScale(*star, 1.35f, 0.18f).setEase(Ease::OutBack).setLoops(2, LoopType::Yoyo);
         }
+        if (sound) sound->play();
         logDebug("demo button tapped " + std::to_string(taps));
     }
 };
@@ -128,6 +131,10 @@ void buildUi(Scene& scene) {
     auto& tc = button.gameObject().addComponent<TapCounter>();
     tc.label = &counter;
     tc.star = scene.find("World/star");
+    auto& chime = button.gameObject().addChild("chime").addComponent<audio::AudioSource>();
+    chime.clip = audio::AudioClip::load("sounds/sfx/coin_chime.ogg");
+    chime.volume = 0.8f;
+    tc.sound = &chime;
     button.onClick.addListener([&tc] { tc.onTap(); });
     buildScrollList(canvas);
 }
