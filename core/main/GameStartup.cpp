@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/Time.h"
 #include "core/demo/EngineDemo.h"
+#include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
 #include "util/ZvRandom.h"
 
@@ -40,6 +41,7 @@ void InstallStartup(core::App& app) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         InstallTimeHooks();
         core::RegisterEngineDemo(engine.scenes());
+        RegisterTestScene_AllText(engine.scenes());
         const std::string first = scene.empty() ? "EngineDemo" : scene;
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
