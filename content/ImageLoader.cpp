@@ -67,13 +67,16 @@ std::shared_ptr<ImageLoader::PendingPicture> ImageLoader::ReadPicture(const std:
     return p;
 }
 
+// The waits capture plain pointers: the task's own shared handle keeps the
+// result alive, and GCC 12 destroys owning captures of a temporary in a
+// co_await expression twice.
 core::Task ImageLoader::TextureCR(std::string fileName, std::string extension, TextureAction action) {
     if (auto it = textureDictionary.find(fileName); it != textureDictionary.end()) {
         if (action) action(it->second);
         co_return;
     }
     auto p = ReadPicture("tex:" + fileName, fileName + extension);
-    co_await core::waitUntil([p] { return p->done; });
+    co_await core::waitUntil([raw = p.get()] { return raw->done; });
     pending_.erase("tex:" + fileName);
     textureDictionary[fileName] = p->texture;  // none when the read failed
     if (action) action(p->texture);
@@ -85,11 +88,11 @@ core::Task ImageLoader::SpriteCR(std::string fileName, std::string extension, Sp
         co_return;
     }
     auto p = ReadPicture("sprite:" + fileName, fileName + extension);
-    co_await core::waitUntil([p] { return p->done; });
+    co_await core::waitUntil([raw = p.get()] { return raw->done; });
     pending_.erase("sprite:" + fileName);
     // A sprite over the whole picture; an empty texture gives the none sprite.
-    core::ui::Sprite s = p->texture ? core::ui::Sprite(p->texture) : core::ui::Sprite();
-    spriteDictionary[fileName] = s;
+    core::ui::Sprite& s = spriteDictionary[fileName];
+    s = core::ui::Sprite(p->texture);
     if (action) action(s);
 }
 
@@ -122,7 +125,7 @@ core::Task ImageLoader::LoadTextFile(std::string fileName, std::function<void(co
     auto result = std::make_shared<std::optional<core::ContentText>>();
     ++reads_;
     core::contentLoader().loadText(fileName + ".txt", [result](core::ContentText t) { *result = std::move(t); });
-    co_await core::waitUntil([result] { return result->has_value(); });
+    co_await core::waitUntil([raw = result.get()] { return raw->has_value(); });
     if ((*result)->ok && action) action((*result)->text);
 }
 
@@ -130,8 +133,10 @@ core::Task ImageLoader::LoadAssetBundle(std::string fileName, std::function<void
     auto result = std::make_shared<std::optional<core::ContentText>>();
     ++reads_;
     core::contentLoader().loadText(fileName, [result](core::ContentText t) { *result = std::move(t); });
-    co_await core::waitUntil([result] { return result->has_value(); });
-    AssetBundle bundle{fileName, nlohmann::json::parse((*result)->text, nullptr, false)};
+    co_await core::waitUntil([raw = result.get()] { return raw->has_value(); });
+    AssetBundle bundle;
+    bundle.name = fileName;
+    bundle.data = nlohmann::json::parse((*result)->text, nullptr, false);
     if (!(*result)->ok || bundle.data.is_discarded()) {
         core::logDebug("Asset Bundle Not Loaded " + GetFullPath(fileName, ""));
         co_return;
@@ -148,7 +153,7 @@ core::Task ImageLoader::FileExistsCR(std::string fileName, std::string extension
         const bool readable = std::ifstream(full, std::ios::binary).good();
         return [result, readable] { *result = readable; };
     });
-    co_await core::waitUntil([result] { return result->has_value(); });
+    co_await core::waitUntil([raw = result.get()] { return raw->has_value(); });
     if (action) action(**result);
 }
 

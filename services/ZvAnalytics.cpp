@@ -97,6 +97,7 @@ core::Task ZvAnalytics::PostCR(std::string url) {
     ++inFlight_;
     // The answer and any error are of no interest: the postback is sent once.
     core::http::get(url, postbackTimeoutMs, [done](core::http::Response) { *done = true; });
-    co_await core::waitUntil([done] { return *done; });
+    // A plain pointer: GCC 12 destroys owning captures inside co_await twice.
+    co_await core::waitUntil([raw = done.get()] { return *raw; });
     --inFlight_;
 }

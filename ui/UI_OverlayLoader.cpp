@@ -12,7 +12,10 @@ void UI_OverlayLoader::Init(const std::string& name) {
 
 core::Task UI_OverlayLoader::LoadOverlayCoRoutine() {
     auto& scenes = core::engine().scenes();
-    co_await core::waitFor(scenes.loadSceneAsync(screenName, core::LoadSceneMode::Additive));
+    // A named awaiter: GCC 12 destroys owning members of a temporary one in
+    // a co_await expression twice.
+    auto loaded = core::waitFor(scenes.loadSceneAsync(screenName, core::LoadSceneMode::Additive));
+    co_await loaded;
     std::vector<UI_Overlay_Base*> overlays;
     for (core::Scene* s : scenes.loadedScenes())
         for (auto& r : s->roots())

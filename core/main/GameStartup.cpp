@@ -7,6 +7,7 @@
 #include "core/demo/EngineDemo.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
+#include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
 
 namespace game {
@@ -42,12 +43,14 @@ void InstallStartup(core::App& app) {
         InstallTimeHooks();
         core::RegisterEngineDemo(engine.scenes());
         RegisterTestScene_AllText(engine.scenes());
+        ScreenFramework::RegisterScenes(engine.scenes());
         const std::string first = scene.empty() ? "EngineDemo" : scene;
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
             core::App::requestExit(2);
             return;
         }
+        ScreenFramework::Install(engine, scene);  // game state reset then loaded, every start
         engine.scenes().loadScene(first);
     });
 }

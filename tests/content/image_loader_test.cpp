@@ -1,0 +1,169 @@
+// The image loader: cache hits, failures cached as none, one read for
+// requests that overlap, broken pictures, texts, bundles and existence tests.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "content/ImageLoader.h"
+#include "core/EngineSetup.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/WorkerPool.h"
+
+namespace {
+
+class ImageLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(dir + "/Sets/Set1");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 90, 255));
+        IMG_SavePNG(s, (dir + "/Sets/Set1/map_alpha.png").c_str());
+        IMG_SaveJPG(s, (dir + "/Sets/Set1/map.jpg").c_str(), 90);
+        SDL_FreeSurface(s);
+        // A JPEG cut off after its header.
+        std::string jpeg;
+        {
+            std::ifstream in(dir + "/Sets/Set1/map.jpg", std::ios::binary);
+            jpeg.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        std::ofstream(dir + "/Sets/Set1/0.jpg", std::ios::binary) << jpeg.substr(0, jpeg.size() / 3);
+        std::ofstream(dir + "/Sets/Info.txt") << "Meadow\nBeach\n";
+        std::ofstream(dir + "/bundle") << R"({"name":"value"})";
+        std::ofstream(dir + "/badbundle") << "{not json";
+        core::files::setContentRoot(dir);
+        engine = core::createEngine(core::EngineConfig{.headless = true});
+        loader = ImageLoader::Inst();
+    }
+    void TearDown() override {
+        engine.reset();
+        core::files::setContentRoot(oldRoot);
+        std::filesystem::remove_all(dir);
+    }
+    // Delivers worker results and lets the waiting tasks run.
+    void settle() {
+        for (int i = 0; i < 5; ++i) {
+            core::workers().drain();
+            engine->runFrames(1);
+        }
+    }
+
+    std::string dir = (std::filesystem::temp_directory_path() / ("bingo_images_" + std::to_string(getpid()))).string();
+    std::string oldRoot = core::files::contentRoot();
+    std::unique_ptr<core::Engine> engine;
+    ImageLoader* loader = nullptr;
+};
+
+TEST_F(ImageLoaderTest, InstIsMadeOnceOnAPersistentObject) {
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->gameObject().name(), "ImageLoader");
+    EXPECT_EQ(ImageLoader::Inst(), loader);
+    // A loader that comes with a later scene leaves.
+    engine->scenes().registerScene("Extra", [](core::Scene& s) { s.createRoot("ImageLoader").addComponent<ImageLoader>(); });
+    engine->scenes().loadScene("Extra");
+    engine->runFrames(2);
+    EXPECT_EQ(ImageLoader::Inst(), loader);
+    EXPECT_EQ(engine->scenes().getScene("Extra")->findComponent<ImageLoader>(), nullptr);
+}
+
+TEST_F(ImageLoaderTest, SecondLoadIsACacheHitSharedByJpegAndPng) {
+    std::vector<core::Texture> got;
+    loader->LoadJpeg("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
+    settle();
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0].width(), 8);
+    EXPECT_EQ(loader->readsStarted(), 1);
+    // The hit answers at once, without a read, even when asked as PNG.
+    loader->LoadJpeg("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
+    loader->LoadPNG("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_TRUE(got[1] == got[0]);
+    EXPECT_TRUE(got[2] == got[0]);
+    EXPECT_EQ(loader->readsStarted(), 1);
+}
+
+struct NoneCase {
+    const char* name;
+    const char* what;
+};
+class ImageLoaderNoneTest : public ImageLoaderTest, public ::testing::WithParamInterface<NoneCase> {};
+
+TEST_P(ImageLoaderNoneTest, FailureIsCachedAsNoneAndNotRetried) {
+    int calls = 0;
+    bool gotNone = false;
+    loader->LoadJpeg(GetParam().name, [&](core::Texture t) {
+        ++calls;
+        gotNone = !t;
+    });
+    settle();
+    ASSERT_EQ(calls, 1) << GetParam().what;
+    EXPECT_TRUE(gotNone);
+    ASSERT_EQ(loader->textureDictionary.count(GetParam().name), 1u);
+    EXPECT_FALSE(loader->textureDictionary[GetParam().name]);
+    const int reads = loader->readsStarted();
+    loader->LoadJpeg(GetParam().name, [&](core::Texture t) {
+        ++calls;
+        gotNone = !t;
+    });
+    EXPECT_EQ(calls, 2) << "answered at once from the cache";
+    EXPECT_TRUE(gotNone);
+    EXPECT_EQ(loader->readsStarted(), reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ImageLoaderNoneTest,
+                         ::testing::Values(NoneCase{"Sets/Set1/missing", "missing file"},
+                                           NoneCase{"Sets/Set1/0", "corrupt JPEG"}));
+
+TEST_F(ImageLoaderTest, OverlappingRequestsShareOneRead) {
+    std::vector<core::Texture> tex;
+    std::vector<core::ui::Sprite> sprites;
+    for (int i = 0; i < 3; ++i) loader->LoadPNG("Sets/Set1/map_alpha", [&](core::Texture t) { tex.push_back(t); });
+    for (int i = 0; i < 2; ++i) loader->LoadPNGSprite("Sets/Set1/map_alpha", [&](core::ui::Sprite s) { sprites.push_back(s); });
+    EXPECT_TRUE(tex.empty());
+    settle();
+    ASSERT_EQ(tex.size(), 3u);
+    EXPECT_TRUE(tex[0] && tex[1] == tex[0] && tex[2] == tex[0]);
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_TRUE(bool(sprites[0]));
+    EXPECT_TRUE(sprites[0] == sprites[1]);
+    EXPECT_EQ(sprites[0].pixelSize().x, 8.f);
+    EXPECT_EQ(loader->readsStarted(), 2) << "one read for the textures, one for the sprites";
+}
+
+TEST_F(ImageLoaderTest, TextsAndBundlesCallBackOnlyOnSuccess) {
+    std::vector<std::string> texts;
+    loader->startTask(loader->LoadTextFile("Sets/Info", [&](const std::string& t) { texts.push_back(t); }));
+    loader->startTask(loader->LoadTextFile("Sets/Nothing", [&](const std::string& t) { texts.push_back(t); }));
+    std::vector<std::string> bundles;
+    core::LogCapture log;
+    for (const char* b : {"bundle", "badbundle", "nobundle"})
+        loader->startTask(loader->LoadAssetBundle(b, [&](const AssetBundle& a) { bundles.push_back(a.data.value("name", "")); }));
+    settle();
+    EXPECT_EQ(texts, std::vector<std::string>{"Meadow\nBeach\n"});
+    EXPECT_EQ(bundles, std::vector<std::string>{"value"});
+    EXPECT_EQ(log.count("Asset Bundle Not Loaded " + dir + "/"), 2u);
+}
+
+TEST_F(ImageLoaderTest, ExistenceTests) {
+    std::vector<bool> answers;
+    loader->FileExists("Sets/Info", ".txt", [&](bool b) { answers.push_back(b); });
+    loader->FileExists("Sets/Info", ".png", [&](bool b) { answers.push_back(b); });
+    settle();
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(ImageLoader::FileExistsBlocking("Sets/Info", ".txt"));
+    EXPECT_FALSE(ImageLoader::FileExistsBlocking("Sets/Info", ".jpg"));
+    // A content folder given as a local file address tests the plain path.
+    core::files::setContentRoot("file://" + dir);
+    core::LogCapture log;
+    EXPECT_TRUE(ImageLoader::FileExistsBlocking("Sets/Info", ".txt"));
+    EXPECT_TRUE(log.contains("total path " + dir + "/Sets/Info.txt"));
+    core::files::setContentRoot(dir);
+}
+
+}  // namespace
