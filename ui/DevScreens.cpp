@@ -71,8 +71,9 @@ void BuildDevScreen(core::Scene& scene, const DevScreenLook& look) {
     safe.addComponent<UI_ScreenSafeArea>().Panel = safe.getComponent<RectTransform>();
 
     build::image(safe, "panel", "sprites/ui/panel.svg", Place::at({0.5f, 0.5f}, {920, 1240}), look.tint);
-    build::text(safe, "title", look.title, 96, Place::at({0.5f, 0.3f}, {800, 140}));
-    screen.statusText = &build::text(safe, "status", "", 48, Place::at({0.5f, 0.42f}, {800, 80}));
+    const core::Color ink = core::Color::hex(0x40208F);
+    build::text(safe, "title", look.title, 96, Place::at({0.5f, 0.3f}, {800, 140}), ink);
+    screen.statusText = &build::text(safe, "status", "", 48, Place::at({0.5f, 0.42f}, {800, 80}), ink);
     if (look.next) {
         screen.nextScreen = look.next;
         build::button(safe, "buttonNext", "sprites/ui/button_green.svg", Place::at({0.5f, 0.55f}, {420, 150}), "Next");
