@@ -1,11 +1,13 @@
 #include "ui/ScreenFramework.h"
 
+#include "audio_anim/MusicController.h"
 #include "content/ImageLoader.h"
 #include "core/ScriptRunner.h"
 #include "services/GetAdvertisingID.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/PlatformObjectCreatorScript.h"
+#include "ui/UIHelper.h"
 
 namespace ScreenFramework {
 
@@ -18,6 +20,7 @@ void RegisterScenes(core::SceneManager& scenes) {
 void Install(core::Engine& engine, const std::string& developerScene) {
     PlatformObjectCreatorScript::CreateAtStartup(engine);
     ImageLoader::Inst();
+    UIHelper::buttonClickSound = [](core::ui::Button& b) { MusicController::PlayButtonClick(&b); };
     ZvAnalytics::Inst();
     engine.scenes().persistentScene().createRoot("GetAdvertisingID").addComponent<GetAdvertisingID>();
     if (!developerScene.empty()) GlobalUIController::screenName = developerScene;
