@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 #include "core/Engine.h"
 #include "core/Files.h"
@@ -42,8 +43,8 @@ core::Color ColumnLight(int column) { return core::Color::hex(Column(column).lig
 
 core::Color ToColor(const ColorRGBA& c) { return {c.r, c.g, c.b, c.a}; }
 
-std::string ResolveSprite(const std::string& name) {
-    if (name.empty()) return name;
+namespace {
+std::string ResolveSpriteUncached(const std::string& name) {
     if (core::files::exists(core::files::contentPath(name))) return name;
     int quest = 0, number = 0;
     if (std::sscanf(name.c_str(), "Daubers/quest%d_dauber_%d.png", &quest, &number) == 2 && quest >= 1 &&
@@ -56,9 +57,19 @@ std::string ResolveSprite(const std::string& name) {
     if (StartsWith(name, "Balls/ball_plain")) return "sprites/round/ball_body.svg";
     return name;
 }
+}  // namespace
+
+std::string ResolveSprite(const std::string& name) {
+    if (name.empty()) return name;
+    // The content folder is read-only, so each name is looked up on disk once.
+    static std::unordered_map<std::string, std::string> resolved;
+    auto it = resolved.find(name);
+    if (it == resolved.end()) it = resolved.emplace(name, ResolveSpriteUncached(name)).first;
+    return it->second;
+}
 
 core::Texture LoadSprite(const std::string& name, int w, int h) {
-    if (name.empty() || !core::hasEngine()) return {};
+    if (name.empty() || skipPictures || !core::hasEngine()) return {};
     auto* renderer = core::engine().system<core::Renderer>();
     if (!renderer || !renderer->ok()) return {};
     return renderer->loadTexture(ResolveSprite(name), w, h);

@@ -38,6 +38,9 @@ core::Color ToColor(const ColorRGBA& c);
 std::string ResolveSprite(const std::string& name);
 // The picture rasterised at w x h (0: its own size); empty without a renderer.
 core::Texture LoadSprite(const std::string& name, int w = 0, int h = 0);
+// While set, pictures load as empty textures: rounds that are played without
+// being drawn (auto-play) skip every picture lookup.
+inline bool skipPictures = false;
 
 // A child object named `name` with a sprite of the picture drawn at
 // `size` design pixels (the picture is rasterised at `rasterScale` times that).

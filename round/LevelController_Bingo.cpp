@@ -1,0 +1,530 @@
+#include "round/LevelController_Bingo.h"
+
+#include <algorithm>
+
+#include "audio_anim/AudioPlayer.h"
+#include "audio_anim/AudioPlayerGroup.h"
+#include "core/Engine.h"
+#include "core/GameObject.h"
+#include "core/Input.h"
+#include "core/Log.h"
+#include "core/Time.h"
+#include "core/anim/Tween.h"
+#include "core/ui/Canvas.h"
+#include "core/ui/RectTransform.h"
+#include "localization/LocalizationDatabase.h"
+#include "progress/GameVars.h"
+#include "progress/GlobalDatabase.h"
+#include "round/AllNumbersBox.h"
+#include "round/BingoBallsHolder.h"
+#include "round/BingoCard.h"
+#include "round/BingoCardNumber.h"
+#include "round/BingoPowerupHolder.h"
+#include "round/CountdownNumber.h"
+#include "round/GameControllerScript.h"
+#include "round/HUDControllerScript.h"
+#include "round/HUD_Bingo.h"
+#include "round/IngameStatCards.h"
+#include "round/SpriteLabel.h"
+#include "services/ZvAnalytics.h"
+#include "ui/GlobalUIController.h"
+#include "util/ZvRandom.h"
+#include "util/ZvSeededRandom.h"
+
+namespace {
+const BingoGlobalDatabase& Tuning() { return GlobalDatabase::GetAsset().bingoGlobalDatabase; }
+
+// A random element of `cells` from the global source, or nullptr.
+BingoCardNumber* PickRandom(const std::vector<BingoCardNumber*>& cells) {
+    if (cells.empty()) return nullptr;
+    return cells[static_cast<size_t>(ZvRandom::RandBetweenInt(0, static_cast<int32_t>(cells.size()) - 1))];
+}
+}  // namespace
+
+LevelController_Bingo* LevelController_Bingo::Inst() {
+    if (!instance && core::hasEngine()) instance = core::engine().scenes().findComponent<LevelController_Bingo>();
+    return instance;
+}
+
+void LevelController_Bingo::awake() {
+    instance = this;
+    SetInst(this);
+}
+
+void LevelController_Bingo::onDestroy() {
+    if (instance == this) instance = nullptr;
+    if (BingoRoundBase::Inst() == this) SetInst(nullptr);
+}
+
+void LevelController_Bingo::start() { InitLevel(); }
+
+// ---- set-up ---------------------------------------------------------------------
+
+void LevelController_Bingo::InitLevel() {
+    GameVars_Bingo& bingo = GameVars::bingo;
+    SaveState_GameVars& save = bingo.saveState;
+    autoPlayNextRound_ = false;
+
+    levelTimer = 0.f;
+    numBallsStartedWith = numBallsRemaining = bingo.GetBallsPerGame();
+    levelEndTimer = Tuning().LevelEndTimer;
+
+    if (GameVars::hasComeFromUI) {
+        int32_t group = bingo.currentLevelIndex;
+        if (save.questPathIndex == 1) group += 100;
+        if (save.questSetIndex == 1) group += 1000;
+        ZvAnalytics::LogEvent("join_group", "group_id", std::to_string(group));
+    } else {
+        ApplyDeveloperStart();
+    }
+    // Nothing to burst over when nothing is drawn.
+    if (useAutoPlay) keyParticleSystem = nullptr;
+
+    ChooseLayout();
+
+    cardSeed = ZvRandom::RandBetweenInt(0, 99999999);
+    ZvSeededRandom rand(cardSeed);
+    if (allNumbersBox) allNumbersBox->InitFromController();
+    if (ballsHolder) ballsHolder->InitFromController();
+    for (BingoCard* card : bingoCards) card->InitFromController(0, 0, rand);
+    if (ballsHolder) ballsHolder->RemoveInitialBallsFromBag();
+    if (powerupHolder) powerupHolder->InitSegments();
+
+    SetLevelTexts();
+    if (!useAutoPlay) {
+        if (HUDControllerScript* hud = HUDControllerScript::Script(); hud && hud->hud_bingo)
+            hud->hud_bingo->StartCallSpeedPanel();
+    }
+    if (luckyCharmGO) luckyCharmGO->setActive(bingo.IsLuckyCharmActive());
+    SetRandomBGPosition();
+
+    hasGivenFreeNumber = false;
+    levelDaubs = levelGems = levelCash = levelLines = levelPuzzlePieces = levelKeys = levelLandTokens = 0;
+
+    InitHelp();
+    StartCountdownTimer();
+    PlayGetReadySFX();
+    // Auto-play runs its own tight loop of steps of kAutoPlayStep (see
+    // RunAutoPlayRoundToEnd) instead of the engine's fixed step.
+    ZvAnalytics::PostAdvertisingIDStuff("card_" + std::string(numCardsIndex == 0 ? "2" : "4") + "_level_" +
+                                        std::to_string(bingo.currentLevelIndex + 1));
+}
+
+void LevelController_Bingo::ApplyDeveloperStart() {
+    GameVars_Bingo& bingo = GameVars::bingo;
+    SaveState_GameVars& save = bingo.saveState;
+    if (commandLine.autoPlayRounds > 0) {
+        useAutoPlay = true;
+        autoPlay_MaxRounds = commandLine.autoPlayRounds;
+    }
+    if (commandLine.questPathIndex) quickStart_questPathIndex = *commandLine.questPathIndex;
+    if (commandLine.questSetIndex) quickStart_questSetIndex = *commandLine.questSetIndex;
+
+    if (quickStart_useLuckyCharm) save.numLuckyCharmsOwned = 1;
+    save.zoneIndex = quickStart_zoneIndex;
+    save.questPathIndex = quickStart_questPathIndex;
+    save.questSetIndex = quickStart_questSetIndex;
+    bingo.levelPowerups = quickStart_powerups;
+    // The quick-start slot decides the allowance (its tuning and land).
+    numBallsStartedWith = numBallsRemaining = quickStart_numBalls != 0 ? quickStart_numBalls : bingo.GetBallsPerGame();
+    if (useAutoPlay) {
+        FillAutoPlayPowerups();
+        numBallsStartedWith = numBallsRemaining = bingo.GetBallsPerGame();
+    }
+}
+
+void LevelController_Bingo::FillAutoPlayPowerups() {
+    GameVars_Bingo& bingo = GameVars::bingo;
+    std::vector<int32_t>& powerups = bingo.levelPowerups;
+    powerups.clear();
+    if (quickStart_powerupSelectMode == 0) return;
+    const std::vector<int32_t> pool = bingo.InitPowerupSelection();
+    const std::vector<int32_t>& costs = bingo.GameplaySettings().powerupCosts;
+    auto cost = [&costs](size_t j) { return j < costs.size() ? costs[j] : 0; };
+    const auto& items = GlobalDatabase::GetAsset().powerupDatabase;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (quickStart_powerupSelectMode == 1) {
+            powerups.push_back(GameVars_Bingo::PickPowerupFromSelection(pool));
+            autoplay.numCashSpent += cost(0);
+            continue;
+        }
+        // The rarest of three spins, the earlier one on a tie.
+        int32_t best = -1;
+        int32_t bestFrequency = 0;
+        for (size_t j = 0; j < 3; ++j) {
+            const int32_t pick = GameVars_Bingo::PickPowerupFromSelection(pool);
+            autoplay.numCashSpent += cost(j);
+            const PowerupDatabaseItem* item = items.GetItem(pick);
+            const int32_t f = item ? item->frequency : 0;
+            if (best < 0 || f < bestFrequency) {
+                best = pick;
+                bestFrequency = f;
+            }
+        }
+        powerups.push_back(best);
+    }
+}
+
+void LevelController_Bingo::ChooseLayout() {
+    const SaveState_GameVars& save = GameVars::bingo.saveState;
+    const bool twoCards = save.questPathIndex == 0;
+    allNumbersBox = twoCards ? allNumbersBox1 : allNumbersBox2;
+    if (allNumbersBox1) allNumbersBox1->gameObject().setActive(twoCards);
+    if (allNumbersBox2) allNumbersBox2->gameObject().setActive(!twoCards);
+
+    goalState = 0;
+    state = useAutoPlay ? State::InPlay : State::Countdown;
+    if (cameraGO && cameraGO->gameObject().parent()) {
+        const core::Vec2 p = cameraGO->gameObject().worldPosition();
+        cameraGO->gameObject().setParent(nullptr);
+        cameraGO->gameObject().setLocalPosition(p);
+    }
+    if (bingoCardHolder2) bingoCardHolder2->setActive(false);
+    if (bingoCardHolder4_all) bingoCardHolder4_all->setActive(false);
+
+    numCardsIndex = twoCards ? 0 : 1;
+    bingoCards = twoCards ? bingoCards2 : bingoCards4_all;
+    if (core::GameObject* holder = twoCards ? bingoCardHolder2 : bingoCardHolder4_all) holder->setActive(true);
+}
+
+void LevelController_Bingo::SetLevelTexts() {
+    const std::string text = LocalizationDatabase::TranslateString("loctxt_level", &gameObject()) + " " +
+                             std::to_string(GameVars::bingo.currentLevelIndex + 1) + "/" +
+                             std::to_string(GameVars::bingo.totalLevels);
+    for (SpriteLabel* label : {levelInfoTextA, levelInfoTextB})
+        if (label) label->text = text;
+}
+
+void LevelController_Bingo::InitHelp() {
+    helpState = 0;
+    GameVars::bingo.saveState.hasShownIngameHelp = true;
+}
+
+void LevelController_Bingo::StartCountdownTimer() {
+    if (useAutoPlay || helpState != 0) return;
+    if (countdownTask_) stopTask(countdownTask_);
+    countdownTask_ = startTask(DoCountdownTimerCR());
+}
+
+core::Task LevelController_Bingo::DoCountdownTimerCR() {
+    if (pregameCountdownGO) pregameCountdownGO->setActive(true);
+    if (pregameCountdownBackgroundSR) {
+        pregameCountdownBackgroundSR->color.a = 0.f;
+        core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 1.f, 0.1f);
+    }
+    SetCountdownSprite(3);
+    co_await core::waitSeconds(1.f);
+    SetCountdownSprite(2);
+    co_await core::waitSeconds(1.f);
+    SetCountdownSprite(1);
+    co_await core::waitSeconds(1.f);
+    SetCountdownSprite(0);
+    co_await core::waitSeconds(0.5f);
+    state = State::InPlay;
+    if (pregameCountdownBackgroundSR) core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 0.f, 1.f);
+    co_await core::waitSeconds(2.f);
+    if (pregameCountdownGO) pregameCountdownGO->setActive(false);
+}
+
+void LevelController_Bingo::SetCountdownSprite(int32_t index) {
+    for (size_t i = 0; i < pregameCountdownSpriteGOs.size(); ++i) {
+        CountdownNumber* n = pregameCountdownSpriteGOs[i];
+        if (!n) continue;
+        const bool shown = static_cast<int32_t>(i) == index;
+        n->Show(shown);
+        if (shown) n->StartFromController();
+    }
+}
+
+void LevelController_Bingo::PlayGetReadySFX() {
+    if (SoundsOn()) PlaySound("PlayGame", Tuning().GetCallerSFX().GetRandomGetReady());
+}
+
+void LevelController_Bingo::SetRandomBGPosition() {
+    if (!backgroundImageTransform) return;
+    const float y = ZvRandom::RandBetweenFloat(backgroundImagePosA, backgroundImagePosB);
+    // The world's origin is the screen's top-left corner, so the picture's
+    // column is the camera's, not x = 0.
+    const float x = cameraGO ? cameraGO->gameObject().worldPosition().x : 540.f;
+    const core::Vec2 world{x, y};
+    backgroundImageTransform->setWorldPosition(backgroundImageParentCanvas ? WorldToUISpace(backgroundImageParentCanvas, world)
+                                                                           : world);
+}
+
+core::Vec2 LevelController_Bingo::WorldToUISpace(core::ui::Canvas* parentCanvas, core::Vec2 worldPos) const {
+    core::Camera* cam = core::Camera::main();
+    core::Renderer* r = core::hasEngine() ? core::engine().system<core::Renderer>() : nullptr;
+    if (!cam || !r || !parentCanvas) return worldPos;
+    // A screen-space canvas lays out in design pixels: the screen point is
+    // its world point once taken through the canvas's own rectangle.
+    const core::Vec2 screen = cam->viewMatrix(r->designWidth(), r->designHeight()).apply(worldPos);
+    auto* rect = parentCanvas->gameObject().getComponent<core::ui::RectTransform>();
+    if (!rect) return screen;
+    const core::Vec2 local = rect->screenToLocal(screen);
+    return parentCanvas->gameObject().worldMatrix().apply(local);
+}
+
+void LevelController_Bingo::GetLevelInfo() { GameVars::bingo.saveState.zoneIndex = 0; }
+
+// ---- the fixed step ---------------------------------------------------------------
+
+void LevelController_Bingo::fixedUpdate(float dt) {
+    if (!useAutoPlay) FixedStep(dt);
+}
+
+void LevelController_Bingo::FixedStep(float dt) {
+    switch (goalState) {
+        case 10:
+            if (ballsHolder) ballsHolder->UpdateFromController(dt);  // the rack keeps rolling
+            goalTimer -= dt;
+            if (goalTimer <= 0.f) {
+                GameVars::hasComeFromUI = true;
+                goalState = 11;
+                RequestResultsScreen();
+            }
+            return;
+        case 1:
+            if (SoundsOn()) PlaySound("LevelWon");
+            SetLevelCompleted();
+            if (useAutoPlay) {
+                goalState = 11;
+                autoPlayNextRound_ = autoPlay_MaxRounds != 0 && autoplay.numGamesPlayed < autoPlay_MaxRounds;
+            } else {
+                goalState = 10;
+                goalTimer = 0.5f;
+            }
+            return;
+        case 0:
+            break;
+        default:
+            return;
+    }
+    switch (state) {
+        case State::Countdown:
+            if (powerupHolder) powerupHolder->UpdateFromController();
+            for (BingoCard* card : bingoCards) card->UpdateFromController(dt);
+            break;
+        case State::InPlay:
+            if (!hasGivenFreeNumber) {
+                GetFreeInitialNumber();
+                hasGivenFreeNumber = true;
+            }
+            StepPieces(dt, true);
+            levelTimer += dt;
+            break;
+        case State::EndOfLevel:
+            if (useAutoPlay) {
+                Debug_PressAllNumbers();
+                levelEndTimer = 0.f;
+            }
+            StepPieces(dt, true);
+            levelEndTimer -= dt;
+            if (levelEndTimer <= 0.f) {
+                levelEndTimer = 0.f;
+                goalState = 1;
+            }
+            break;
+    }
+}
+
+void LevelController_Bingo::StepPieces(float dt, bool callBalls) {
+    if (callBalls && ballsHolder) ballsHolder->UpdateFromController(dt);
+    for (BingoCard* card : bingoCards) card->UpdateFromController(dt);
+    if (powerupHolder) powerupHolder->UpdateFromController();
+}
+
+void LevelController_Bingo::GetFreeInitialNumber() {
+    for (BingoCard* card : bingoCards)
+        if (BingoCardNumber* centre = card->GetCentreNumber()) centre->SetDaubed(true, true, true);
+}
+
+void LevelController_Bingo::RequestResultsScreen() {
+    // The results screen comes with a later part of the game; until it is
+    // there the round stays on its end phase rather than loading nothing.
+    const char* kResults = "UI_LevelOver";
+    if (core::hasEngine() && core::engine().scenes().isRegistered(kResults)) {
+        GlobalUIController::StartScreen(kResults, 0.3f, true);
+    } else {
+        core::logDebug(std::string("round over: ") + kResults + " requested (not in this build)");
+    }
+}
+
+// ---- frame ------------------------------------------------------------------------
+
+void LevelController_Bingo::update(float) {
+    if (useAutoPlay) {
+        // Without the command-line driver, one auto-played round a frame.
+        if (autoPlayNextRound_) StartNextAutoPlayRound();
+        RunAutoPlayRoundToEnd();
+        return;
+    }
+    if (!core::engine().system<core::Input>()) return;
+    core::Input& in = core::input();
+    if (in.keyPressed(SDLK_p)) SetRandomBGPosition();
+    if (in.backPressed() && !GameControllerScript::isPaused) GameControllerScript::SetPause(true);
+}
+
+void LevelController_Bingo::onApplicationFocus(bool hasFocus) {
+    if (!hasFocus || GameControllerScript::isPaused) return;
+    if (HUDControllerScript* hud = HUDControllerScript::Script()) hud->SetPauseActive(true);
+}
+
+// ---- auto-play --------------------------------------------------------------------
+
+void LevelController_Bingo::RunAutoPlayRoundToEnd() {
+    // Bounded, so a round that could never end cannot hang the process.
+    for (int guard = 0; guard < 100000 && goalState != 11; ++guard) FixedStep(kAutoPlayStep);
+}
+
+void LevelController_Bingo::StartNextAutoPlayRound() {
+    autoPlayNextRound_ = false;
+    InitLevel();
+}
+
+// ---- daubs and tallies ------------------------------------------------------------
+
+void LevelController_Bingo::GetNumber(BingoCardNumber& cardNumber, bool isFreeNumber) {
+    GetLevelInfo();
+    levelDaubs += 1;
+    if (cardNumber.hasPuzzlePiece) CollectPuzzlePiece();
+    if (cardNumber.hasKey) CollectKey();
+    if (cardNumber.hasCoin) GetInstantCashPickup();
+    if (cardNumber.hasLandToken) GetLevelToken();
+    if (cardNumber.powerupBonusType == 0) CollectKey();
+    if (cardNumber.powerupBonusType == 1) GetInstantCashPickup();
+    if (!isFreeNumber && allNumbersBox) allNumbersBox->SetItemChecked(cardNumber.cardNumberIndex);
+    if (SoundsOn()) PlaySound("Do_Daub");
+    for (BingoCard* card : bingoCards) card->ShowOffByOneLines(false);
+}
+
+void LevelController_Bingo::StatCardEffect(int card) {
+    if (useAutoPlay) return;
+    if (!statCards && core::hasEngine()) statCards = core::engine().scenes().findComponent<IngameStatCards>();
+    if (statCards && card < static_cast<int>(statCards->cards.size()) && statCards->cards[static_cast<size_t>(card)])
+        statCards->cards[static_cast<size_t>(card)]->StartEffect();
+}
+
+void LevelController_Bingo::CollectLine() {
+    levelLines += 1;
+    StatCardEffect(IngameStatCards::Bingos);
+}
+
+void LevelController_Bingo::CollectPuzzlePiece() {
+    levelPuzzlePieces += 1;
+    StatCardEffect(IngameStatCards::PuzzlePieces);
+}
+
+void LevelController_Bingo::CollectKey() {
+    levelKeys += 1;
+    StatCardEffect(IngameStatCards::Keys);
+}
+
+void LevelController_Bingo::GetInstantCashPickup() {
+    levelCash += Tuning().CoinCollectAmt;
+    StatCardEffect(IngameStatCards::Coins);
+}
+
+void LevelController_Bingo::Debug_PressAllNumbers() {
+    for (BingoCard* card : bingoCards) card->PressAllNumbers();
+}
+
+void LevelController_Bingo::MegaBingo_PressAllNumbers() { startTask(MegaBingoCR()); }
+
+core::Task LevelController_Bingo::MegaBingoCR() {
+    const std::vector<BingoCard*> cards = bingoCards;
+    for (BingoCard* card : cards) {
+        card->PressAllNumbersDontPressEmpty();
+        card->doingPulse = true;
+        card->pulseTimer = 0.f;
+        co_await core::waitSeconds(0.1f);
+    }
+}
+
+// ---- powerups ---------------------------------------------------------------------
+
+void LevelController_Bingo::GetPowerupBonus(int32_t powerupIndex) {
+    const PowerupDatabaseItem* item = GlobalDatabase::GetAsset().powerupDatabase.GetItem(powerupIndex);
+    if (!item) return;
+    switch (item->type) {
+        case PowerupType::ExtraKey:
+            GetFreePowerupBonusPowerup(0);
+            if (SoundsOn()) PlaySound("Accept_Powerup_Gems");
+            break;
+        case PowerupType::ExtraCoins:
+            GetFreePowerupBonusPowerup(1);
+            if (SoundsOn()) PlaySound("Accept_Powerup_Coins");
+            break;
+        case PowerupType::ExtraBall:
+            numBallsStartedWith += 1;
+            numBallsRemaining += 1;
+            if (SoundsOn()) PlaySound("Accept_Powerup_XP");
+            break;
+        case PowerupType::BonusDaub1:
+            GetFreeNumbersPowerup(1);
+            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
+            break;
+        case PowerupType::BonusDaub2:
+            GetFreeNumbersPowerup(2);
+            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
+            break;
+        case PowerupType::InstantBingo:
+            GetInstantBingoPowerup(1);
+            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
+            break;
+    }
+}
+
+void LevelController_Bingo::GetFreePowerupBonusPowerup(int32_t bonusType) {
+    for (BingoCard* card : bingoCards)
+        if (BingoCardNumber* cell = PickRandom(card->GetAllPotentialPowerupBonusNumbers())) cell->SetPowerupBonus(bonusType);
+}
+
+void LevelController_Bingo::GetFreeNumbersPowerup(int32_t passes) {
+    for (int32_t p = 0; p < passes; ++p)
+        for (BingoCard* card : bingoCards)
+            if (BingoCardNumber* cell = PickRandom(card->GetAllNonCheckedNumbers())) cell->SetDaubed(true, true, true);
+}
+
+void LevelController_Bingo::GetInstantBingoPowerup(int32_t count) {
+    for (int32_t k = 0; k < count; ++k)
+        for (BingoCard* card : bingoCards)
+            if (BingoCardNumber* cell = PickRandom(card->GetAllNonCheckedNumbersWithoutInstantBingos()))
+                cell->SetInstantBingo();
+}
+
+// ---- calls and voice ----------------------------------------------------------------
+
+BingoCardNumber* LevelController_Bingo::GetCardNumber(int32_t cardIndex, const BingoBall& ball) const {
+    if (ball.type != BingoBall::Type::Number) return nullptr;
+    if (cardIndex < 0 || static_cast<size_t>(cardIndex) >= bingoCards.size()) return nullptr;
+    return bingoCards[static_cast<size_t>(cardIndex)]->GetNumberByBallIndex(ball.ballNumberIndex);
+}
+
+void LevelController_Bingo::BallAddedToRack(BingoBall& ball) {
+    if (useAutoPlay) return;  // nothing is heard while rounds run unseen
+    PlayNumberCalledSFX(ball.ballNumberIndex);
+}
+
+void LevelController_Bingo::PlayNumberCalledSFX(int32_t index) { startTask(PlayNumberCalledSFXCR(index)); }
+
+core::Task LevelController_Bingo::PlayNumberCalledSFXCR(int32_t index) {
+    const CallerSFX& voice = Tuning().GetCallerSFX();
+    PlaySound("BallAppear_BingoLetter", voice.GetBingoLetter(index));
+    co_await core::waitSeconds(voice.GetBingoLetterLength(index));
+    PlaySound("BallAppear_Number", voice.GetNumberAudio(index));
+}
+
+void LevelController_Bingo::PlayBingoSfx(int32_t level) {
+    if (SoundsOn()) PlaySound("Caller", Tuning().GetCallerSFX().GetBingo(level));
+}
+
+void LevelController_Bingo::PlaySound(const std::string& name, const std::string& clip) {
+    if (!audioGroup) return;
+    AudioPlayer* player = audioGroup->GetAudioPlayer(name);
+    if (!player) return;
+    if (!clip.empty()) {
+        player->ClearAudioClips();
+        player->AddAudioClip(core::audio::AudioClip::load(clip));
+    }
+    player->Play();
+}

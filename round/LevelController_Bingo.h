@@ -1,0 +1,187 @@
+#pragma once
+// LevelController_Bingo: runs one bingo round. Before the first frame it
+// sets the round up from the player's progress — two or four cards, the
+// ball allowance, the chosen powerups, the lucky charm — and starts the
+// countdown. Every fixed step it drives the ball caller, the cards and the
+// powerup meter through countdown, play and the end phase, then completes
+// the round (pays its tallies into the saved record) and asks for the
+// results screen. It takes every daub from the cells, keeps the round's
+// tallies, applies the powerups the meter releases, voices the calls, and
+// pauses on the back key and when the app comes back into focus.
+//
+// Started directly (not from the menus) it uses its quick-start values, and
+// with auto-play it plays whole rounds by itself, back to back, without
+// drawing (a development aid for tuning and speed).
+//
+// One per round scene, reached through Inst(). The pieces it points at are
+// parts of the round scene (or of the "Hud" scene for the tally cards).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Renderer.h"
+#include "core/Task.h"
+#include "round/BingoRoundBase.h"
+
+namespace core::ui {
+class Canvas;
+}
+class AudioPlayerGroup;
+class CountdownNumber;
+class IngameStatCards;
+class SpriteLabel;
+class ZvSeededRandom;
+
+class LevelController_Bingo : public core::Component, public BingoRoundBase {
+public:
+    // Development start from the command line (--autoplay, --quest-path,
+    // --land); applied on the developer-start path only.
+    struct CommandLine {
+        int32_t autoPlayRounds;
+        std::optional<int32_t> questPathIndex;
+        std::optional<int32_t> questSetIndex;
+    };
+    static inline CommandLine commandLine{0, std::nullopt, std::nullopt};
+
+    // Running totals of auto-play, over every round played in this scene.
+    struct AutoPlayStats {
+        int32_t numGamesPlayed = 0;
+        int32_t numCashSpent = 0;
+        int32_t numCashWonInGame = 0;
+        int32_t numCashWonAfter = 0;
+        int32_t numCashWonTotal = 0;
+        int32_t numPuzzlePieces = 0;
+        int32_t numKeys = 0;
+        int32_t numLandTokens = 0;
+        int32_t numBingos = 0;
+        int32_t cashProfit = 0;
+        float bingosPerGame = 0.f;
+        float keysPerGame = 0.f;
+        float puzzlePiecesPerGame = 0.f;
+        float cashProfitPerGame = 0.f;
+        float treasurePerGame = 0.f;
+        float minutesPlayed = 0.f;
+    };
+
+    // ---- set by the scene ----
+    core::ui::Canvas* backgroundImageParentCanvas = nullptr;  // none: the picture is a world sprite
+    core::GameObject* backgroundImageTransform = nullptr;
+    float backgroundImagePosA = 960.f, backgroundImagePosB = 960.f;
+    core::GameObject* luckyCharmGO = nullptr;
+    SpriteLabel* levelInfoTextA = nullptr;
+    SpriteLabel* levelInfoTextB = nullptr;
+    AudioPlayerGroup* audioGroup = nullptr;
+    core::Camera* cameraGO = nullptr;
+    AllNumbersBox* allNumbersBox1 = nullptr;
+    AllNumbersBox* allNumbersBox2 = nullptr;
+    IngameStatCards* statCards = nullptr;  // found in the loaded scenes when not set
+    std::vector<BingoCard*> bingoCards2, bingoCards4_all;
+    core::GameObject* bingoCardHolder2 = nullptr;
+    core::GameObject* bingoCardHolder4_all = nullptr;
+    std::vector<CountdownNumber*> pregameCountdownSpriteGOs;  // numbers 0 ... 3
+    core::GameObject* pregameCountdownGO = nullptr;
+    core::SpriteRenderer* pregameCountdownBackgroundSR = nullptr;
+
+    // ---- developer start ----
+    int32_t quickStart_zoneIndex = 0;
+    int32_t quickStart_numBalls = 0;
+    int32_t quickStart_questPathIndex = 0;
+    int32_t quickStart_questSetIndex = 0;
+    int32_t quickStart_numLandTokensPerCard = 3;
+    bool quickStart_useLuckyCharm = false;
+    int32_t quickStart_powerupSelectMode = 0;
+    std::vector<int32_t> quickStart_powerups;
+    int32_t autoPlay_MaxRounds = 0;
+
+    // ---- round state ----
+    int32_t numCardsIndex = 0;  // 0 two cards, 1 four
+    float goalTimer = 0.f;
+    float levelTimer = 0.f;
+    bool hasGivenFreeNumber = false;
+    int32_t levelDaubs = 0, levelGems = 0, levelCash = 0, levelLines = 0, levelPuzzlePieces = 0, levelKeys = 0,
+            levelLandTokens = 0;
+    int32_t helpState = 0;
+    float helpTimer = 0.f;
+    AutoPlayStats autoplay;
+    // Seed of the cards of the current round (drawn from the global source).
+    int32_t cardSeed = 0;
+
+    static LevelController_Bingo* Inst();
+
+    // ---- called by the round's pieces ----
+    void GetNumber(BingoCardNumber& cardNumber, bool isFreeNumber) override;
+    void CollectLine() override;
+    void PlayBingoSfx(int32_t level) override;
+    void GetPowerupBonus(int32_t powerupIndex) override;
+    void BallAddedToRack(BingoBall& ball) override;
+    BingoCardNumber* GetCardNumber(int32_t cardIndex, const BingoBall& ball) const;
+    void GetLevelToken() { levelLandTokens += 1; }
+
+    void SetLevelCompleted();
+    void SetLevelEndState() { state = State::EndOfLevel; }
+    void SetGoalState(int32_t s) {
+        if (goalState == 0) goalState = s;
+    }
+    void MegaBingo_PressAllNumbers();
+    void Debug_PressAllNumbers();
+    void SetRandomBGPosition();
+    core::Vec2 WorldToUISpace(core::ui::Canvas* parentCanvas, core::Vec2 worldPos) const;
+    void GetLevelInfo();
+
+    // The whole set-up of a round (also run again between auto-played rounds).
+    void InitLevel();
+    // One fixed step of the round.
+    void FixedStep(float dt);
+    void PlayNumberCalledSFX(int32_t index);
+
+    // ---- auto-play ----
+    static constexpr float kAutoPlayStep = 0.001f;
+    // Plays the current round's fixed steps until it is finished.
+    void RunAutoPlayRoundToEnd();
+    // A finished auto-played round with more rounds to go.
+    bool AutoPlayWantsNextRound() const { return autoPlayNextRound_; }
+    void StartNextAutoPlayRound();
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate(float dt) override;
+    void update(float dt) override;
+    void onApplicationFocus(bool hasFocus) override;
+    void onDestroy() override;
+
+private:
+    void ApplyDeveloperStart();
+    void FillAutoPlayPowerups();
+    void ChooseLayout();
+    void SetLevelTexts();
+    void InitHelp();
+    void StartCountdownTimer();
+    void SetCountdownSprite(int32_t index);
+    void PlayGetReadySFX();
+    void GetFreeInitialNumber();
+    void StepPieces(float dt, bool callBalls);
+    void CollectPuzzlePiece();
+    void CollectKey();
+    void GetInstantCashPickup();
+    void StatCardEffect(int card);
+    void GetFreePowerupBonusPowerup(int32_t bonusType);
+    void GetFreeNumbersPowerup(int32_t passes);
+    void GetInstantBingoPowerup(int32_t count);
+    void AddLandTokens();
+    void AddCompletionStats();
+    void AddAutoPlayStats();
+    void RequestResultsScreen();
+    // Sounds of the round's group: `clip` replaces the player's clips first.
+    void PlaySound(const std::string& name, const std::string& clip = {});
+    bool SoundsOn() const { return !useAutoPlay && audioGroup; }
+
+    core::Task DoCountdownTimerCR();
+    core::Task PlayNumberCalledSFXCR(int32_t index);
+    core::Task MegaBingoCR();
+
+    bool autoPlayNextRound_ = false;
+    uint64_t countdownTask_ = 0;
+    static inline LevelController_Bingo* instance = nullptr;
+};

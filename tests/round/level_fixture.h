@@ -1,0 +1,115 @@
+#pragma once
+// Whole rounds in the real round scene: one headless engine per test suite
+// with the round's scenes registered, a fresh game state, save folder and
+// global random seed per test, and helpers that step the engine by frames
+// or seconds and read the round's state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "core/Device.h"
+#include "core/Engine.h"
+#include "core/EngineSetup.h"
+#include "core/Files.h"
+#include "core/Input.h"
+#include "core/Time.h"
+#include "progress/GameVars.h"
+#include "progress/GlobalDatabase.h"
+#include "round/BingoBallsHolder.h"
+#include "round/GameControllerScript.h"
+#include "round/HUDControllerScript.h"
+#include "round/LevelCompleteStats.h"
+#include "round/LevelController_Bingo.h"
+#include "round/LevelScenes.h"
+#include "round/RoundArt.h"
+#include "ui/GlobalUIController.h"
+#include "util/ZvRandom.h"
+
+namespace leveltest {
+
+class LevelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine_ = core::createEngine(core::EngineConfig{.headless = true});
+        LevelScenes::Register(engine_->scenes());
+    }
+    static void TearDownTestSuite() { engine_.reset(); }
+
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("bingo_level_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        core::files::setPersistentDataPath(dir_.string());
+        core::device::setSystemLanguageOverride("English");
+        savedDb_ = GlobalDatabase::GetAsset();
+        GameVars::bingo = GameVars_Bingo{};
+        GameVars::DoReset();
+        GameVars::timeHooks.getTimeScale = [] { return core::time().timeScale; };
+        GameVars::timeHooks.setTimeScale = [](float s) { core::time().timeScale = s; };
+        GameVars::timeHooks.setFixedDeltaTime = [](float dt) { core::time().fixedDeltaTime = dt; };
+        GameVars::SetTimeScale();
+        GameVars::hasComeFromUI = true;
+        GameControllerScript::isPaused = false;
+        GlobalUIController::Reset();
+        LevelController_Bingo::commandLine = {0, std::nullopt, std::nullopt};
+        ZvRandom::SetSeed(1);
+    }
+    void TearDown() override {
+        engine_->scenes().unloadAll();
+        engine_->runFrames(1);
+        GlobalDatabase::SetAsset(savedDb_);
+        GameVars::ResetTimeHooks();
+        GameVars::hasComeFromUI = false;
+        GameControllerScript::isPaused = false;
+        RoundArt::skipPictures = false;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Loads the round scene; after this the round has set itself up (its
+    // start ran) and no fixed step has run yet.
+    LevelController_Bingo& StartRound(int questPath = 0, int land = 0) {
+        GameVars::bingo.saveState.questPathIndex = questPath;
+        GameVars::bingo.saveState.questSetIndex = land;
+        engine_->scenes().loadScene(LevelScenes::kRoundScene);
+        engine_->frame(0.f, false);  // builds the scene at its end
+        startFixedSteps_ = core::time().fixedStepCount;
+        engine_->frame(0.f, false);  // start(): the round sets itself up
+        LevelController_Bingo* round = LevelController_Bingo::Inst();
+        EXPECT_NE(round, nullptr);
+        return *round;
+    }
+    static void Frames(int n) { engine_->runFrames(n); }
+    static void Seconds(double s) { engine_->runFrames(static_cast<int>(s * 60.0 + 0.5)); }
+    // Frames until `done` holds (at most `maxFrames`); the frames it took.
+    template <class Pred>
+    static int FramesUntil(Pred done, int maxFrames = 100000) {
+        int n = 0;
+        while (!done() && n < maxFrames) {
+            engine_->runFrames(1);
+            ++n;
+        }
+        return n;
+    }
+    // Plays until one ball of the allowance is left to call.
+    static void PlayToLastBall(LevelController_Bingo& round) {
+        FramesUntil([&] { return round.state == BingoRoundBase::State::InPlay; });
+        FramesUntil([&] { return round.numBallsRemaining == 1; });
+    }
+    static void Key(SDL_Keycode k) { core::input().injectKey(k); }
+    static core::Engine& engine() { return *engine_; }
+    static SaveState_GameVars& save() { return GameVars::bingo.saveState; }
+
+    uint64_t startFixedSteps_ = 0;
+
+private:
+    static inline std::unique_ptr<core::Engine> engine_;
+    std::filesystem::path dir_;
+    GlobalDatabase savedDb_;
+};
+
+}  // namespace leveltest

@@ -1,0 +1,183 @@
+// Whole rounds in the round scene: set-up, countdown, the first step of
+// play, the end phase, powerups on the last call, pause and focus.
+#include "level_fixture.h"
+
+#include "round/AllNumbersBox.h"
+#include "round/BingoCard.h"
+#include "round/BingoCardNumber.h"
+#include "round/BingoPowerupHolder.h"
+#include "round/CountdownNumber.h"
+
+namespace leveltest {
+namespace {
+
+using State = BingoRoundBase::State;
+
+TEST_F(LevelTest, QuestPathPicksTheCardsAndTheBoard) {
+    struct Case {
+        int questPath;
+        size_t cards;
+        bool firstBoard;
+    };
+    for (const Case c : {Case{0, 2, true}, Case{1, 4, false}}) {
+        LevelController_Bingo& round = StartRound(c.questPath);
+        EXPECT_EQ(round.bingoCards.size(), c.cards);
+        EXPECT_EQ(round.allNumbersBox, c.firstBoard ? round.allNumbersBox1 : round.allNumbersBox2);
+        EXPECT_EQ(round.allNumbersBox1->gameObject().activeSelf(), c.firstBoard);
+        EXPECT_EQ(round.bingoCardHolder2->activeSelf(), c.firstBoard);
+        EXPECT_EQ(round.bingoCardHolder4_all->activeSelf(), !c.firstBoard);
+        EXPECT_EQ(round.numBallsStartedWith, GameVars::bingo.GetBallsPerGame());
+        EXPECT_EQ(round.state, State::Countdown);
+        engine().scenes().unloadAll();
+        Frames(1);
+    }
+}
+
+TEST_F(LevelTest, CountdownShowsThreeTwoOneGoAndPlayStartsAfterThreeAndAHalfSeconds) {
+    LevelController_Bingo& round = StartRound();
+    auto shown = [&round] {
+        int which = -1, count = 0;
+        for (size_t i = 0; i < round.pregameCountdownSpriteGOs.size(); ++i)
+            if (round.pregameCountdownSpriteGOs[i]->IsShown()) {
+                which = static_cast<int>(i);
+                ++count;
+            }
+        return count == 1 ? which : -10 - count;
+    };
+    EXPECT_TRUE(round.pregameCountdownGO->activeSelf());
+    EXPECT_EQ(shown(), 3);
+    Seconds(1.05);
+    EXPECT_EQ(shown(), 2);
+    Seconds(1.0);
+    EXPECT_EQ(shown(), 1);
+    Seconds(1.0);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(round.state, State::Countdown);
+    EXPECT_TRUE(round.ballsHolder->ballsInRack.empty());
+
+    const int frames = FramesUntil([&] { return round.state == State::InPlay; });
+    const double started = 3.05 + frames / 60.0;
+    EXPECT_NEAR(started, 3.5, 1.5 / 60.0);
+    Seconds(2.1);
+    EXPECT_FALSE(round.pregameCountdownGO->activeSelf());
+}
+
+TEST_F(LevelTest, FirstStepOfPlayCallsABallAndDaubsEveryCentre) {
+    LevelController_Bingo& round = StartRound();
+    FramesUntil([&] { return round.state == State::InPlay; });
+    // The countdown ends in a frame's task waits; the next fixed step is play's first.
+    const uint64_t steps = core::time().fixedStepCount;
+    FramesUntil([&] { return core::time().fixedStepCount > steps; });
+    EXPECT_EQ(round.ballsHolder->ballsInRack.size(), 1u);
+    EXPECT_TRUE(round.hasGivenFreeNumber);
+    for (BingoCard* card : round.bingoCards) EXPECT_TRUE(card->GetCentreNumber()->IsDaubed());
+    EXPECT_EQ(round.levelDaubs, static_cast<int32_t>(round.bingoCards.size()));
+    // The free centre does not light a number on the board.
+    int lit = 0;
+    for (AllNumbersBoxItem* item : round.allNumbersBox->items) lit += item->isChecked ? 1 : 0;
+    EXPECT_EQ(lit, 1);
+}
+
+
+TEST_F(LevelTest, EndPhaseLastsLevelEndTimerAndTheResultsScreenIsRequested) {
+    GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = 2.f;
+    LevelController_Bingo& round = StartRound();
+    core::LogCapture log;
+    PlayToLastBall(round);
+    FramesUntil([&] { return round.state == State::EndOfLevel; });
+    const int frames = FramesUntil([&] { return round.goalState == 11; });
+    EXPECT_NEAR(frames / 60.0, 2.0 + 0.5, 3.0 / 60.0);
+    EXPECT_TRUE(log.contains("UI_LevelOver requested")) << "logged while that screen is not in the game";
+    EXPECT_TRUE(GameVars::hasComeFromUI);
+    EXPECT_TRUE(LevelCompleteStats::success);
+}
+
+TEST_F(LevelTest, TapOnTheMeterShortensTheEndPhase) {
+    GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = 5.f;
+    LevelController_Bingo& round = StartRound();
+    PlayToLastBall(round);
+    FramesUntil([&] { return round.state == State::EndOfLevel; });
+    round.powerupHolder->OnTap();
+    const int frames = FramesUntil([&] { return round.goalState == 11; });
+    EXPECT_NEAR(frames / 60.0, 0.5, 3.0 / 60.0);
+}
+
+int32_t PowerupIndexOf(PowerupType type) {
+    const auto& items = GlobalDatabase::GetAsset().powerupDatabase.items;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].type == type) return static_cast<int32_t>(i);
+    return -1;
+}
+
+TEST_F(LevelTest, ExtraBallOnTheLastCallKeepsPlayGoingOneMoreCall) {
+    LevelController_Bingo& round = StartRound();
+    FramesUntil([&] { return round.state == State::InPlay; });
+    const int32_t allowance = round.numBallsStartedWith;
+    // The meter releases its first powerup on the seventh call: make that the last one.
+    round.numBallsStartedWith = round.numBallsRemaining = 7;
+    GameVars::bingo.levelPowerups = {PowerupIndexOf(PowerupType::ExtraBall)};
+    ASSERT_GE(GameVars::bingo.levelPowerups[0], 0);
+    ASSERT_GT(allowance, 7);
+    FramesUntil([&] { return round.ballsHolder->ballsInRack.size() == 7; });
+    EXPECT_EQ(round.state, State::InPlay) << "the extra ball keeps the round in play";
+    EXPECT_EQ(round.numBallsRemaining, 1);
+    FramesUntil([&] { return round.ballsHolder->ballsInRack.size() == 8; });
+    EXPECT_EQ(round.state, State::EndOfLevel);
+    EXPECT_EQ(round.numBallsStartedWith, 8);
+}
+
+TEST_F(LevelTest, BonusDaub2DaubsTwoCellsOnEachOfFourCards) {
+    LevelController_Bingo& round = StartRound(1);
+    ASSERT_EQ(round.bingoCards.size(), 4u);
+    // A full card gets none.
+    for (BingoCardNumber* cell : round.bingoCards[3]->GetAllNumbers()) cell->isDaubed = true;
+    std::vector<size_t> before;
+    for (BingoCard* card : round.bingoCards) before.push_back(card->GetAllNonCheckedNumbers().size());
+    const int32_t daubs = round.levelDaubs;
+    round.GetPowerupBonus(PowerupIndexOf(PowerupType::BonusDaub2));
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(round.bingoCards[i]->GetAllNonCheckedNumbers().size(), before[i] - 2);
+    EXPECT_EQ(round.levelDaubs, daubs + 6);
+    int lit = 0;
+    for (AllNumbersBoxItem* item : round.allNumbersBox->items) lit += item->isChecked ? 1 : 0;
+    EXPECT_EQ(lit, 0) << "free daubs do not light the board";
+}
+
+TEST_F(LevelTest, KeyCellWithAnExtraCoinsBonusPaysBoth) {
+    LevelController_Bingo& round = StartRound();
+    BingoCardNumber* cell = nullptr;
+    for (BingoCardNumber* c : round.bingoCards[0]->GetAllNumbers())
+        if (c->hasKey) cell = c;
+    ASSERT_NE(cell, nullptr);
+    cell->SetPowerupBonus(1);
+    cell->SetDaubed(true, false, false);
+    EXPECT_EQ(round.levelKeys, 1);
+    EXPECT_EQ(round.levelCash, GlobalDatabase::GetAsset().bingoGlobalDatabase.CoinCollectAmt);
+    EXPECT_TRUE(round.allNumbersBox->items[static_cast<size_t>(cell->cardNumberIndex)]->isChecked);
+}
+
+TEST_F(LevelTest, BackKeyPausesAndASecondPressLeavesItPaused) {
+    LevelController_Bingo& round = StartRound();
+    FramesUntil([&] { return round.state == State::InPlay; });
+    Key(SDLK_ESCAPE);
+    Frames(1);
+    EXPECT_TRUE(GameControllerScript::isPaused);
+    EXPECT_FLOAT_EQ(core::time().timeScale, 0.f);
+    core::GameObject* panel = HUDControllerScript::Script()->pausedContainer;
+    EXPECT_TRUE(panel->activeSelf());
+    const size_t rack = round.ballsHolder->ballsInRack.size();
+    Key(SDLK_ESCAPE);
+    Seconds(5);
+    EXPECT_TRUE(GameControllerScript::isPaused);
+    EXPECT_EQ(round.ballsHolder->ballsInRack.size(), rack) << "nothing is called while paused";
+}
+
+TEST_F(LevelTest, ReturningToTheAppPausesTheRound) {
+    StartRound();
+    engine().sendApplicationFocus(false);
+    EXPECT_FALSE(GameControllerScript::isPaused);
+    engine().sendApplicationFocus(true);
+    EXPECT_TRUE(GameControllerScript::isPaused);
+}
+
+}  // namespace
+}  // namespace leveltest
