@@ -7,6 +7,9 @@
 #include "core/demo/EngineDemo.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
+#include "round/LevelAutoPlay.h"
+#include "round/LevelScenes.h"
+#include "round/RoundScenes.h"
 #include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
 
@@ -42,6 +45,9 @@ void InstallStartup(core::App& app) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         InstallTimeHooks();
         core::RegisterEngineDemo(engine.scenes());
+        RegisterRoundScenes(engine.scenes());
+        LevelScenes::Register(engine.scenes());
+        LevelAutoPlay::Install(engine, options().autoplay, options().questPath, options().land);
         RegisterTestScene_AllText(engine.scenes());
         ScreenFramework::RegisterScenes(engine.scenes());
         const std::string first = scene.empty() ? "EngineDemo" : scene;
