@@ -33,7 +33,7 @@ WaitAwaiter waitUnscaled(float seconds) { return {WaitKind::Unscaled, seconds, {
 WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}, {}}; }
 WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}, {}}; }
 WaitAwaiter nextFixedStep() { return {WaitKind::FixedStep, 0, {}, {}}; }
-WaitAwaiter waitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate), {}}; }
+WaitAwaiter waitUntilOwning(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate), {}}; }
 WaitAwaiter waitFor(std::shared_ptr<AsyncOperation> op) { return {WaitKind::Async, 0, {}, std::move(op)}; }
 
 // ---- runner --------------------------------------------------------------------

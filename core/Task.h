@@ -24,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/Scene.h"
@@ -120,7 +121,18 @@ WaitAwaiter waitUnscaled(float seconds);
 WaitAwaiter nextFrame();
 WaitAwaiter endOfFrame();
 WaitAwaiter nextFixedStep();
-WaitAwaiter waitUntil(std::function<bool()> predicate);
+// The predicate must capture only references, pointers or plain values:
+// GCC 12 destroys temporaries of a co_await expression twice, so a lambda
+// owning a shared_ptr written inside `co_await waitUntil(...)` would be
+// released twice. Build owning predicates outside the co_await expression
+// with waitUntilOwning (as Tween::wait does).
+template <class F>
+WaitAwaiter waitUntil(F predicate) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "waitUntil: capture references or pointers only (see the comment above)");
+    return {WaitKind::Until, 0, std::function<bool()>(predicate), {}};
+}
+WaitAwaiter waitUntilOwning(std::function<bool()> predicate);
 WaitAwaiter waitFor(std::shared_ptr<AsyncOperation> op);
 
 // Runs every task of the process. Owned by the Engine.

@@ -258,7 +258,7 @@ int Tween::loops() const { return core_ ? core_->loops : 0; }
 GameObject* Tween::target() const { return core_ ? core_->target : nullptr; }
 
 WaitAwaiter Tween::wait() const {
-    return waitUntil([c = core_] { return !c || c->killed || c->completed; });
+    return waitUntilOwning([c = core_] { return !c || c->killed || c->completed; });
 }
 
 // ---- Sequence ------------------------------------------------------------------

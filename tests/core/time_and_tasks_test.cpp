@@ -157,3 +157,31 @@ TEST_F(TaskFixture, WaitUntilAndAsyncLoad) {
     eng->runFrames(3);
     EXPECT_TRUE(loaded);
 }
+
+// Owning waits hand their captures back exactly once (GCC 12 destroys
+// temporaries of a co_await expression twice; the engine's waits are built
+// so that this cannot release anything twice).
+namespace {
+WaitAwaiter waitForFlag(std::shared_ptr<int> f) {
+    return waitUntilOwning([f] { return *f == 1; });
+}
+}  // namespace
+
+TEST_F(TaskFixture, OwningWaitsReleaseTheirCapturesOnce) {
+    auto flag = std::make_shared<int>(0);
+    auto op = std::make_shared<AsyncOperation>();
+    host->startTask([](std::shared_ptr<int> f, std::shared_ptr<AsyncOperation> o) -> Task {
+        co_await waitForFlag(f);
+        auto named = waitForFlag(f);
+        co_await named;
+        co_await waitFor(o);
+    }(flag, op));
+    eng->runFrames(1);
+    *flag = 1;
+    eng->runFrames(2);
+    op->isDone = true;
+    eng->runFrames(2);
+    EXPECT_EQ(eng->tasks().count(), 0u);
+    EXPECT_EQ(flag.use_count(), 1);
+    EXPECT_EQ(op.use_count(), 1);
+}
