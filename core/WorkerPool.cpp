@@ -66,6 +66,10 @@ void WorkerPool::loop() {
             ++busy_;
         }
         std::function<void()> done = job();
+        // Free the job's own captures here, before the main thread can see
+        // the result: otherwise the last reference to something the caller
+        // shares (a texture) could be dropped on this thread.
+        job = nullptr;
         {
             std::lock_guard lock(m_);
             if (done) results_.push_back(std::move(done));
