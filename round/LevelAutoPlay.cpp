@@ -66,8 +66,9 @@ long ResidentKb() {
 }
 
 void Install(core::Engine& engine, int32_t autoplayRounds, int32_t questPath, int32_t land) {
-    LevelController_Bingo::commandLine.questPathIndex = questPath;
-    LevelController_Bingo::commandLine.questSetIndex = land;
+    // 0 is the flags' default: it leaves the scene's own quick-start slot.
+    if (questPath != 0) LevelController_Bingo::commandLine.questPathIndex = questPath;
+    if (land != 0) LevelController_Bingo::commandLine.questSetIndex = land;
     LevelController_Bingo::commandLine.autoPlayRounds = autoplayRounds;
     if (autoplayRounds > 0) engine.setBetweenFrames(Driver{autoplayRounds});
 }

@@ -18,6 +18,7 @@
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
 #include "round/RoundLayoutSlot.h"
+#include "round/RoundTestHook.h"
 #include "round/SpriteLabel.h"
 #include "ui/LevelLoader.h"
 #include "ui/TransitionCover.h"
@@ -40,7 +41,7 @@ struct Layout {
 };
 constexpr Layout kLayouts[2] = {
     {{112, 150}, 0.96f, {205, 1035}, 0.95f, {205, 1232}, {335, 1232}},
-    {{96, 130}, 0.80f, {940, 140}, 0.66f, {292, 1662}, {600, 1662}},
+    {{88, 130}, 0.76f, {958, 140}, 0.62f, {292, 1662}, {600, 1662}},
 };
 constexpr core::Vec2 kBoardTall{205, 575};
 constexpr core::Vec2 kBoardWide{540, 352};
@@ -208,10 +209,19 @@ void BuildRoundScene(core::Scene& scene) {
     round.luckyCharmGO = &charm;
 
     BuildCountdown(scene.createRoot("countdown"), round);
+    if (core::hasEngine() && core::engine().headless()) scene.createRoot("roundTestHook").addComponent<RoundTestHook>();
+}
+
+// The developer start of a four-card round (automation scripts start scenes
+// by name only).
+void BuildRoundScene4Cards(core::Scene& scene) {
+    BuildRoundScene(scene);
+    if (auto* round = scene.findComponent<LevelController_Bingo>()) round->quickStart_questPathIndex = 1;
 }
 
 void Register(core::SceneManager& scenes) {
     scenes.registerScene(kRoundScene, BuildRoundScene);
+    scenes.registerScene(kRoundScene4Cards, BuildRoundScene4Cards);
     scenes.registerScene(kHudScene, BuildHudScene);
     scenes.registerScene(kRequiredScene, BuildRequiredLevelStuff);
 }

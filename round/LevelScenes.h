@@ -8,12 +8,15 @@
 
 namespace LevelScenes {
 inline constexpr const char* kRoundScene = "pop_scene_game_traditional";
+// The same round scene with a four-card developer start.
+inline constexpr const char* kRoundScene4Cards = "pop_scene_game_traditional_4cards";
 inline constexpr const char* kHudScene = "Hud";
 inline constexpr const char* kRequiredScene = "RequiredLevelStuff";
 
 void Register(core::SceneManager& scenes);
 
 void BuildRoundScene(core::Scene& scene);
+void BuildRoundScene4Cards(core::Scene& scene);
 void BuildHudScene(core::Scene& scene);
 void BuildRequiredLevelStuff(core::Scene& scene);
 }  // namespace LevelScenes

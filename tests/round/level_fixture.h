@@ -77,7 +77,6 @@ protected:
         GameVars::bingo.saveState.questSetIndex = land;
         engine_->scenes().loadScene(LevelScenes::kRoundScene);
         engine_->frame(0.f, false);  // builds the scene at its end
-        startFixedSteps_ = core::time().fixedStepCount;
         engine_->frame(0.f, false);  // start(): the round sets itself up
         LevelController_Bingo* round = LevelController_Bingo::Inst();
         EXPECT_NE(round, nullptr);
@@ -104,7 +103,6 @@ protected:
     static core::Engine& engine() { return *engine_; }
     static SaveState_GameVars& save() { return GameVars::bingo.saveState; }
 
-    uint64_t startFixedSteps_ = 0;
 
 private:
     static inline std::unique_ptr<core::Engine> engine_;
