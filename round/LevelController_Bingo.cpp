@@ -425,7 +425,12 @@ void LevelController_Bingo::GetInstantCashPickup() {
 }
 
 void LevelController_Bingo::Debug_PressAllNumbers() {
-    for (BingoCard* card : bingoCards) card->PressAllNumbers();
+    // Unseen auto-played rounds skip the wobble of numbers not yet called;
+    // what gets daubed is the same.
+    for (BingoCard* card : bingoCards) {
+        if (useAutoPlay) card->PressAllNumbersDontPressEmpty();
+        else card->PressAllNumbers();
+    }
 }
 
 void LevelController_Bingo::MegaBingo_PressAllNumbers() { startTask(MegaBingoCR()); }
