@@ -11,7 +11,7 @@
 namespace {
 bool SceneExists(const char* name) { return core::hasEngine() && core::engine().scenes().isRegistered(name); }
 
-// A button whose overlay is not in the game stays hidden.
+// A button whose screen or overlay is not in the game stays hidden.
 void WireOrHide(core::ui::Button* b, const char* overlay, UIHelper::ButtonFunctionDelegate fn) {
     if (!b) return;
     const bool available = SceneExists(overlay);
@@ -22,7 +22,7 @@ void WireOrHide(core::ui::Button* b, const char* overlay, UIHelper::ButtonFuncti
 
 void UI_Paused::start() {
     ResetPosition();
-    UIHelper::AddButton(buttonQuit, [this](core::GameObject* go) { QuitPressed(go); });
+    WireOrHide(buttonQuit, kTitleScreen, [this](core::GameObject* go) { QuitPressed(go); });
     UIHelper::AddButton(buttonContinue, [this](core::GameObject* go) { ContinuePressed(go); });
     UIHelper::AddButton(buttonRestart, [this](core::GameObject* go) { RestartPressed(go); });
     WireOrHide(buttonControls, kControlsOverlay, [this](core::GameObject* go) { ControlsPressed(go); });
@@ -44,7 +44,7 @@ void UI_Paused::ContinuePressed(core::GameObject*) { HideAndResume(); }
 void UI_Paused::QuitPressed(core::GameObject*) {
     HideAndResume();
     GlobalUIController::ResetStack("");
-    GlobalUIController::StartScreen("UI_TitleScreen", 0.3f, true);
+    GlobalUIController::StartScreen(kTitleScreen, 0.3f, true);
 }
 
 void UI_Paused::RestartPressed(core::GameObject*) {

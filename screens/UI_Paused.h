@@ -8,8 +8,8 @@
 // used up before a round completes).
 //
 // A component of the "Hud" scene; its buttons are parts of its own tree.
-// The settings and help buttons stay hidden while their overlays are not
-// part of the game.
+// The quit, settings and help buttons stay hidden while the screens they
+// open are not part of the game.
 #include "ui/UI_Screen_Base.h"
 
 namespace core::ui {
@@ -19,6 +19,7 @@ class Button;
 class UI_Paused : public UI_Screen_Base {
 public:
     static constexpr const char* kRoundScene = "pop_scene_game_traditional";
+    static constexpr const char* kTitleScreen = "UI_TitleScreen";
     static constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";
     static constexpr const char* kHelpOverlay = "UI_HelpOverlay";
 

@@ -7,6 +7,9 @@
 #include "round/BingoCardNumber.h"
 #include "round/BingoPowerupHolder.h"
 #include "round/CountdownNumber.h"
+#include "round/SpriteLabel.h"
+#include "core/ui/Button.h"
+#include "screens/UI_Paused.h"
 
 namespace leveltest {
 namespace {
@@ -177,6 +180,40 @@ TEST_F(LevelTest, ReturningToTheAppPausesTheRound) {
     EXPECT_FALSE(GameControllerScript::isPaused);
     engine().sendApplicationFocus(true);
     EXPECT_TRUE(GameControllerScript::isPaused);
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelTest, PausePanelContinuesAndRestartsTheSameLevel) {
+    GameVars::bingo.currentLevelIndex = 4;
+    GameVars::bingo.levelPowerups = {1, 2};
+    LevelController_Bingo& round = StartRound();
+    HUDControllerScript* hud = HUDControllerScript::Script();
+    hud->PauseClicked(nullptr);
+    Frames(1);  // the panel sets itself up once shown
+    UI_Paused* panel = hud->pausedContainerScr;
+    EXPECT_FALSE(panel->buttonControls->gameObject().activeSelf()) << "its overlay is not in the game yet";
+    panel->buttonContinue->press();
+    EXPECT_FALSE(GameControllerScript::isPaused);
+    EXPECT_FLOAT_EQ(core::time().timeScale, 1.f);
+
+    round.levelDaubs = 99;
+    hud->PauseClicked(nullptr);
+    panel->buttonRestart->press();
+    FramesUntil([&round] {
+        LevelController_Bingo* r = LevelController_Bingo::Inst();
+        return r && r != &round && r->startedInternal();
+    }, 120);
+    LevelController_Bingo* again = LevelController_Bingo::Inst();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->levelDaubs, 0) << "a fresh round";
+    EXPECT_EQ(GameVars::bingo.currentLevelIndex, 4);
+    EXPECT_EQ(GameVars::bingo.levelPowerups, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(again->levelInfoTextA->text.substr(again->levelInfoTextA->text.size() - 4), "5/80");
 }
 
 }  // namespace
