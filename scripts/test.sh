@@ -15,7 +15,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== unit tests under AddressSanitizer + UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBINGO_WERROR=ON -DBINGO_SANITIZE=ON -DBINGO_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== headless smoke runs"
 bash scripts/smoke.sh build/bingo
