@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ProgressFixture.h"
+#include "core/Files.h"
 #include "core/Log.h"
+
+#include <functional>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -85,9 +89,14 @@ TEST_F(Database, CallerVoiceByLanguageAndBallSprites) {
     const CallerSFX& v = db.GetCallerSFX();
     EXPECT_EQ(v.GetBingoLetter(16), v.bingoLetters[1]);
     EXPECT_EQ(v.GetBingo(7), v.superBingo);
-    EXPECT_EQ(db.GetBallTextSprite(74), db.ballTextSprites[74]);
-    EXPECT_EQ(db.GetBallTextSprite(75), db.ballTextSprites[0]);
-    EXPECT_EQ(db.GetBallTextSprite(-1), db.ballTextSprites[0]);
+    // The shipped asset draws ball numbers with the font (no pictures).
+    EXPECT_EQ(db.GetBallTextSprite(3), "");
+    BingoGlobalDatabase withPictures = db;
+    withPictures.ballTextSprites.clear();
+    for (int i = 1; i <= 75; ++i) withPictures.ballTextSprites.push_back("ball_" + std::to_string(i));
+    EXPECT_EQ(withPictures.GetBallTextSprite(74), "ball_75");
+    EXPECT_EQ(withPictures.GetBallTextSprite(75), "ball_1");
+    EXPECT_EQ(withPictures.GetBallTextSprite(-1), "ball_1");
 }
 
 TEST(LevelInfoText, WithAndWithoutPictures) {
@@ -96,3 +105,27 @@ TEST(LevelInfoText, WithAndWithoutPictures) {
 }
 
 }  // namespace
+
+// Every picture and sound the tuning asset names must ship in the content
+// folder: a wrong name fails silently in play (no voice, an empty cell).
+TEST(DatabaseContent, EveryNamedFileShips) {
+    auto text = core::files::loadResourceText("GlobalDatabase");
+    ASSERT_TRUE(text);
+    std::vector<std::string> missing;
+    size_t named = 0;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object() || j.is_array()) {
+            for (const auto& v : j) walk(v);
+        } else if (j.is_string()) {
+            const std::string s = j.get<std::string>();
+            for (const char* ext : {".ogg", ".wav", ".png", ".jpg", ".svg"})
+                if (s.size() > 4 && s.compare(s.size() - 4, 4, ext) == 0) {
+                    ++named;
+                    if (!core::files::exists(core::files::contentPath(s))) missing.push_back(s);
+                }
+        }
+    };
+    walk(nlohmann::json::parse(*text));
+    EXPECT_GT(named, 400u);  // 5 voices x 88 clips, daubers, powerups ...
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
+}

@@ -77,7 +77,7 @@ TEST_F(Rules, AuthoredTuningIsPlayable) {
     for (int speed = -1; speed <= 3; ++speed) EXPECT_GT(db.TimeForNextBall + 1.f - speed, 0.f) << speed;
     const GlobalDatabase& all = GlobalDatabase::GetAsset();
     EXPECT_EQ(db.defaultDauberSprites.size(), 40u);
-    EXPECT_EQ(db.ballTextSprites.size(), 75u);
+    EXPECT_TRUE(db.ballTextSprites.empty());  // ball numbers are drawn with the font
     EXPECT_EQ(db.numberBallBackTints.size(), 5u);
     EXPECT_EQ(db.callersSFX.size(), 5u);
     EXPECT_GE(db.treasureRewards.size(), 6u);
