@@ -360,22 +360,23 @@ def s2_dolphin(p):
     # Splash ring.
     for k in range(9):
         a = 180 + k * 22.5
-        x, y = polar(760, 690, 120, a)
+        x, y = polar(290, 690, 120, a)
         p.add(ellipse(x, y - 20, 16, 40, WHITE, opacity=0.8, transform='rotate(%s %s %s)' % (num(a + 90), num(x),
                                                                                              num(y - 20))))
-    p.add(ellipse(760, 690, 150, 26, WHITE, opacity=0.6))
+    p.add(ellipse(290, 690, 150, 26, WHITE, opacity=0.6))
     body, belly = '#5A8AD8', '#DCE8FF'
-    d = 'M260 640 C220 420 380 220 620 230 C700 232 760 260 790 300 C760 300 720 310 700 320 C800 420 820 560 760 650 ' \
-        'C720 560 640 420 480 400 C400 400 330 480 330 620 C320 660 280 680 260 640Z'
+    d = ('M250 650 C230 420 400 230 620 235 C700 238 760 262 800 300 C760 305 720 318 700 335 C600 330 470 380 '
+         '400 480 C360 540 340 600 330 640 C310 670 270 680 250 650Z')
     p.add(soft(p, path(d, '#0E3A6A'), 18, 0.25))
+    p.add(path('M470 250 L430 150 L560 240Z', dark(body, 0.1)))
     p.add(path(d, p.lin([(0, light(body, 0.15)), (1, dark(body, 0.12))], 0, 0, 1, 1)))
-    p.add(path('M700 320 C780 420 800 540 760 650 C720 560 660 460 560 420 C620 400 680 360 700 320Z', belly))
-    p.add(path('M470 260 L430 150 L560 240Z', dark(body, 0.1)))
-    p.add(path('M260 640 L180 620 L230 700 L300 690Z', dark(body, 0.1)))
-    p.add(path('M560 420 Q520 500 560 540 Q600 480 600 430Z', dark(body, 0.15)))
-    p.add(eye(680, 290, 12, happy=True))
-    p.add(cheek(700, 330, 16))
-    p.add(ellipse(500, 270, 120, 20, WHITE, opacity=0.25, transform='rotate(-10 500 270)'))
+    p.add(path('M700 335 C600 330 470 380 400 480 C360 540 340 600 330 640 L362 596 C400 500 480 424 560 390 '
+               'C620 366 670 352 700 335Z', belly))
+    p.add(path('M250 650 L170 640 L220 720 L300 700Z', dark(body, 0.1)))
+    p.add(path('M560 372 Q530 450 570 482 Q602 420 600 376Z', dark(body, 0.15)))
+    p.add(eye(690, 282, 12, happy=True))
+    p.add(cheek(712, 312, 14))
+    p.add(ellipse(520, 262, 110, 16, WHITE, opacity=0.25, transform='rotate(-8 520 262)'))
     for x, y, r in ((300, 720, 12), (320, 680, 8), (820, 600, 10), (850, 560, 7)):
         p.add(circle(x, y, r, WHITE, opacity=0.85))
 
