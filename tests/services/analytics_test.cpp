@@ -142,7 +142,9 @@ TEST_P(SilentPostbackTest, NothingArrives) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(server.count(), 0u);
     EXPECT_EQ(ZvAnalytics::Inst()->postbacksInFlight(), 0);
-    if (std::string(GetParam().id).empty()) EXPECT_TRUE(log.contains("advertising_id=test_ad_id&event=level_complete"));
+    if (std::string(GetParam().id).empty()) {
+        EXPECT_TRUE(log.contains("advertising_id=test_ad_id&event=level_complete"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SilentPostbackTest,
@@ -213,7 +215,9 @@ TEST_P(AdvertisingIdTest, StoredOnlyWhenTrackingIsAllowed) {
     engine->runFrames(2);
     EXPECT_EQ(GameVars::advertisingID, GetParam().stored);
     EXPECT_TRUE(log.contains("advertisingId "));
-    if (!answer.identifier.empty()) EXPECT_FALSE(log.contains(answer.identifier));
+    if (!answer.identifier.empty()) {
+        EXPECT_FALSE(log.contains(answer.identifier));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
