@@ -22,33 +22,28 @@ void SceneLoaderBase::FadeOut(FadedCallback cb) {
 // Both fades apply their first value at once, then one per frame end; the
 // frame end after the one that reached the end applies the final value, and
 // one more frame end finishes (0.25 s lasts 0.25 s plus about two frames).
-core::Task SceneLoaderBase::FadeOutCoroutine() {
+core::Task SceneLoaderBase::FadeCoroutine(bool toOpaque) {
     const double t0 = core::time().time, t1 = t0 + fadeDuration;
+    auto alphaAt = [&](double t) {
+        const float progress = fadeDuration > 0 ? static_cast<float>((t - t0) / (t1 - t0)) : 0.f;
+        return toOpaque ? progress : 1.f - progress;
+    };
     for (bool done = false; !done;) {
         double a = core::time().time;
         if (a > t1) {
             done = true;
             a = t1;
         }
-        ApplyAlpha(fadeDuration > 0 ? static_cast<float>(1.0 - (a - t0) / (t1 - t0)) : 1.f);
+        ApplyAlpha(alphaAt(a));
         co_await core::endOfFrame();
     }
-    ApplyAlpha(0);
+    ApplyAlpha(toOpaque ? 1.f : 0.f);
     co_await core::endOfFrame();
 }
 
+core::Task SceneLoaderBase::FadeOutCoroutine() { co_await FadeCoroutine(false); }
+
 core::Task SceneLoaderBase::FadeInOverlayCoroutine(FadedCallback cb) {
-    const double t0 = core::time().time, t1 = t0 + fadeDuration;
-    for (bool done = false; !done;) {
-        double a = core::time().time;
-        if (a > t1) {
-            done = true;
-            a = t1;
-        }
-        ApplyAlpha(fadeDuration > 0 ? static_cast<float>((a - t0) / (t1 - t0)) : 0.f);
-        co_await core::endOfFrame();
-    }
-    ApplyAlpha(1);
-    co_await core::endOfFrame();
+    co_await FadeCoroutine(true);
     if (cb) cb();
 }

@@ -27,6 +27,8 @@ public:
     bool IsFading() const { return alpha > 0 && alpha < 1; }
     virtual void RemoveScenes() {}
 
+    // Alpha from 0 to 1 (toOpaque) or back over fadeDuration, one step per frame end.
+    core::Task FadeCoroutine(bool toOpaque);
     core::Task FadeOutCoroutine();
     core::Task FadeInOverlayCoroutine(FadedCallback cb);
 
