@@ -258,12 +258,16 @@ TEST_P(NotificationTest, ClosesItselfWhenItsTimeIsUp) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->titleText->text, "Hello");
     EXPECT_EQ(note->messageText->text, "World");
-    int open = 0;
-    while (note->state == 1 && open < 1000) {
+    // The overlay's scene goes once it closes, so look the component up again
+    // each frame instead of keeping the pointer.
+    int open = 0, lastState = note->state;
+    while (lastState == 1 && open < 1000) {
         frames();
         ++open;
+        note = find<UI_GenericNotificationOverlay>("O_Note");
+        lastState = note ? note->state : 2;
     }
-    EXPECT_EQ(note->state, 2);
+    EXPECT_EQ(lastState, 2);
     EXPECT_NEAR(open, GetParam().framesOpen, 1);
     EXPECT_TRUE(GlobalUIController::overlayStack.empty());
     EXPECT_EQ(screen("S_T")->popped, std::vector<std::string>{"O_Note"});
