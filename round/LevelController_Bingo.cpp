@@ -179,12 +179,15 @@ void LevelController_Bingo::ChooseLayout() {
         cameraGO->gameObject().setParent(nullptr);
         cameraGO->gameObject().setLocalPosition(p);
     }
-    if (bingoCardHolder2) bingoCardHolder2->setActive(false);
-    if (bingoCardHolder4_all) bingoCardHolder4_all->setActive(false);
+    // The layout in use stays on rather than going off and on again: that
+    // would walk every cell of its cards twice each round.
+    core::GameObject* shown = twoCards ? bingoCardHolder2 : bingoCardHolder4_all;
+    for (core::GameObject* holder : {bingoCardHolder2, bingoCardHolder4_all})
+        if (holder && holder != shown) holder->setActive(false);
 
     numCardsIndex = twoCards ? 0 : 1;
     bingoCards = twoCards ? bingoCards2 : bingoCards4_all;
-    if (core::GameObject* holder = twoCards ? bingoCardHolder2 : bingoCardHolder4_all) holder->setActive(true);
+    if (shown) shown->setActive(true);
 }
 
 void LevelController_Bingo::SetLevelTexts() {
@@ -338,14 +341,26 @@ void LevelController_Bingo::GetFreeInitialNumber() {
         if (BingoCardNumber* centre = card->GetCentreNumber()) centre->SetDaubed(true, true, true);
 }
 
+namespace {
+// Until the results screen exists a finished round goes back to the
+// development launcher, after a moment on the end phase.
+constexpr const char* kDevLauncher = "UI_DevLauncher";
+core::Task ReturnToDevLauncherCR() {
+    co_await core::waitSeconds(1.f);
+    GlobalUIController::StartScreen(kDevLauncher, 0.3f, false);
+}
+}  // namespace
+
 void LevelController_Bingo::RequestResultsScreen() {
     // The results screen comes with a later part of the game; until it is
-    // there the round stays on its end phase rather than loading nothing.
+    // there the round stays on its end phase (or returns to the launcher)
+    // rather than loading nothing.
     const char* kResults = "UI_LevelOver";
     if (core::hasEngine() && core::engine().scenes().isRegistered(kResults)) {
         GlobalUIController::StartScreen(kResults, 0.3f, true);
     } else {
         core::logDebug(std::string("round over: ") + kResults + " requested (not in this build)");
+        if (core::hasEngine() && core::engine().scenes().isRegistered(kDevLauncher)) startTask(ReturnToDevLauncherCR());
     }
 }
 

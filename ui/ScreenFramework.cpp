@@ -15,6 +15,7 @@ void RegisterScenes(core::SceneManager& scenes) {
     scenes.registerScene("UI_BackgroundScene", BuildBackgroundScene);
     scenes.registerScene("UI_RequiredObjects", BuildRequiredObjects);
     RegisterDevScreens(scenes);
+    RegisterDevLauncher(scenes);
 }
 
 void Install(core::Engine& engine, const std::string& developerScene) {

@@ -23,5 +23,6 @@ void Install(core::Engine& engine, const std::string& developerScene);
 void BuildBackgroundScene(core::Scene& scene);
 void BuildRequiredObjects(core::Scene& scene);
 void RegisterDevScreens(core::SceneManager& scenes);
+void RegisterDevLauncher(core::SceneManager& scenes);
 
 }  // namespace ScreenFramework

@@ -50,13 +50,13 @@ void InstallStartup(core::App& app) {
         LevelAutoPlay::Install(engine, options().autoplay, options().questPath, options().land);
         RegisterTestScene_AllText(engine.scenes());
         ScreenFramework::RegisterScenes(engine.scenes());
-        const std::string first = scene.empty() ? "EngineDemo" : scene;
+        const std::string first = scene.empty() ? "UI_DevLauncher" : scene;
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
             core::App::requestExit(2);
             return;
         }
-        ScreenFramework::Install(engine, scene);  // game state reset then loaded, every start
+        ScreenFramework::Install(engine, first);  // game state reset then loaded, every start
         engine.scenes().loadScene(first);
     });
 }

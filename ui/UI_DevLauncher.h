@@ -1,0 +1,33 @@
+#pragma once
+// UI_DevLauncher: the game's start screen until the title screen exists. A
+// menu screen over the menu picture with a big button for each part of the
+// game that can be played or checked today; every button goes through the
+// navigator, so the screen's cover closes before the next scene comes up.
+// A round that has nowhere else to go comes back here.
+//
+// Ownership: a component of its scene's root, alive as long as the screen.
+#include <array>
+#include <string>
+
+#include "ui/UI_Screen_Base.h"
+
+class UI_DevLauncher : public UI_Screen_Base {
+public:
+    static constexpr const char* kSceneName = "UI_DevLauncher";
+
+    // One button of the screen: its object, its label and the scene it starts.
+    struct Entry {
+        const char* buttonName;
+        const char* label;
+        const char* scene;
+    };
+    static constexpr std::array<Entry, 5> kEntries{{
+        {"buttonPlay2Cards", "Play \xE2\x80\x93 2 cards", "pop_scene_game_traditional"},
+        {"buttonPlay4Cards", "Play \xE2\x80\x93 4 cards", "pop_scene_game_traditional_4cards"},
+        {"buttonAllTexts", "All texts", "TestScene_AllText"},
+        {"buttonScreens", "Screens & fades", "UI_DevScreenA"},
+        {"buttonEngineDemo", "Engine demo", "EngineDemo"},
+    }};
+
+    void InitScreen() override;
+};
