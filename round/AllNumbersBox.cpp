@@ -14,34 +14,46 @@ void AllNumbersBox::DestroyItems() {
     items.clear();
 }
 
+AllNumbersBoxItem* AllNumbersBox::ItemForLayout(size_t n) {
+    if (n < items.size()) return items[n];
+    core::GameObject* parent = itemsHolderGO ? itemsHolderGO : &gameObject();
+    std::unique_ptr<core::GameObject> spawned = boxItemTemplate ? boxItemTemplate() : nullptr;
+    if (!spawned) return nullptr;
+    auto* item = spawned->getComponent<AllNumbersBoxItem>();
+    core::GameObject& obj = parent->adoptChild(std::move(spawned));
+    if (!item) {
+        obj.destroy();
+        return nullptr;
+    }
+    items.push_back(item);
+    return item;
+}
+
 template <class RowLength, class Shifted>
 void AllNumbersBox::LayOut(int rowsPerGroup, RowLength rowLength, Shifted shifted) {
-    DestroyItems();
-    core::GameObject* parent = itemsHolderGO ? itemsHolderGO : &gameObject();
+    // Items from elsewhere (left under the holder, none of ours) go; ours are laid out again.
+    if (items.empty()) DestroyItems();
     int32_t n = 0;
     for (int i = 0; i < numGrids; ++i) {
         for (int j = 0; j < rowsPerGroup; ++j) {
             const int length = rowLength(i, j);
             for (int k = 0; k < length; ++k) {
                 if (n >= maxNumbers) continue;
-                std::unique_ptr<core::GameObject> spawned = boxItemTemplate ? boxItemTemplate() : nullptr;
-                if (!spawned) return;
-                auto* item = spawned->getComponent<AllNumbersBoxItem>();
-                core::GameObject& obj = parent->adoptChild(std::move(spawned));
-                if (!item) {
-                    obj.destroy();
-                    return;
-                }
+                AllNumbersBoxItem* item = ItemForLayout(static_cast<size_t>(n));
+                if (!item) return;
+                core::GameObject& obj = item->gameObject();
                 obj.setLocalScale({boxItemScale, boxItemScale});
                 float x = itemSpacing.x * static_cast<float>(k) + gridSpacing.x * static_cast<float>(i);
                 if (shifted(i, j)) x += secondLineXOffset;
                 obj.setLocalPosition({x, gridSpacing.y * static_cast<float>(i) - itemSpacing.y * static_cast<float>(j)});
                 item->InitFromController(n, n / 15);
-                items.push_back(item);
                 n += 1;
             }
         }
     }
+    // A board laid out for fewer numbers than before drops the rest.
+    for (size_t extra = static_cast<size_t>(n); extra < items.size(); ++extra) items[extra]->gameObject().destroy();
+    items.resize(static_cast<size_t>(n));
 }
 
 void AllNumbersBox::InitItems_Mode0() {

@@ -5,7 +5,11 @@
 // the two-card layout and one for the four-card layout.
 //
 // A component in the round scene; it owns the items it spawns under
-// itemsHolderGO and destroys them when it lays itself out again.
+// itemsHolderGO. It spawns them at its first layout and keeps them: each
+// round lays the same items out again and unlights them (respawning 75 item
+// trees a round was a large share of an auto-played round). A layout for
+// fewer numbers destroys the items it no longer needs, one for more spawns
+// the missing ones.
 #include <cstdint>
 #include <vector>
 
@@ -43,4 +47,7 @@ private:
     // and shifted(group, row) whether it takes secondLineXOffset.
     template <class RowLength, class Shifted>
     void LayOut(int rowsPerGroup, RowLength rowLength, Shifted shifted);
+    // The board's n-th item: the kept one, else a new one from the template
+    // (nullptr when that fails). Called for n = items.size() at most.
+    AllNumbersBoxItem* ItemForLayout(size_t n);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // AllNumbersBoxItem: one number on the called-numbers board, dark until its
 // ball has been called and lit in its column's colour from then on.
-// Spawned by the board under its items holder; the board destroys it when
-// it lays itself out again.
+// Spawned by the board under its items holder and kept by it; every layout
+// initialises it again.
 #include <cstdint>
 #include <vector>
 
@@ -29,4 +29,5 @@ public:
 
 private:
     float litNumberAlpha_ = 1.f;
+    bool laidOut_ = false;
 };

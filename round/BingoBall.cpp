@@ -22,6 +22,14 @@ void BingoBall::InitFromController(BingoBallsHolder* _holder, int32_t _ballNumbe
     type = _type;
     ballNumberIndex = _ballNumberIndex;
     if (holder && gameObject().parent() != &holder->gameObject()) gameObject().setParent(&holder->gameObject());
+    // The caller reuses its balls from round to round: last round's rack
+    // animation is dropped here, the ball starts as a freshly spawned one.
+    inRackState = InRackState::Appearing;
+    state = State::InBag;
+    timer = timerMax = scale = 0.f;
+    inRackIndex = 0;
+    pos = toPos = fromPos = {};
+    gameObject().setLocalPosition({0, 0});
     gameObject().setLocalScale(1.f);
     ChangeType();
 }

@@ -2,9 +2,9 @@
 // BingoBall: one numbered ball of the round with its small rack animations
 // (appearing at the rack's marker, moving one slot along, rolling off).
 //
-// Spawned once per round by the ball caller (BingoBallsHolder) as its child
-// and destroyed when the caller is initialised again. Its sprite pointers
-// are parts of its own object tree, set by the ball template.
+// Spawned by the ball caller (BingoBallsHolder) as its child and kept by
+// it across rounds; InitFromController resets it for the next round. Its
+// sprite pointers are parts of its own object tree, set by the ball template.
 #include <cstdint>
 #include <string>
 #include <vector>

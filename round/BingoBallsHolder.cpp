@@ -27,15 +27,25 @@ void BingoBallsHolder::InitFromController() {
 }
 
 void BingoBallsHolder::InitBalls() {
-    for (BingoBall* b : balls)
-        if (b) b->gameObject().destroy();
-    balls.clear();
-
     std::vector<int32_t> order;
     for (int32_t k = 0; k < numNumberedBalls; ++k) order.push_back(k);
     ZvUtils::Shuffle(order, 2000);
 
-    for (int32_t k = 0; k < static_cast<int32_t>(order.size()); ++k) {
+    if (balls.size() != order.size()) SpawnBalls(order.size());
+    for (size_t k = 0; k < balls.size(); ++k)
+        balls[k]->InitFromController(this, static_cast<int32_t>(k), BingoBall::Type::Number);
+    for (size_t p = 0; p < order.size(); ++p) {
+        if (BingoBall* ball = FindNumberBall(order[p])) {
+            ball->SetInBag(static_cast<int32_t>(p));
+            AddToBag(ball);
+        }
+    }
+}
+
+void BingoBallsHolder::SpawnBalls(size_t count) {
+    for (BingoBall* b : balls) b->gameObject().destroy();
+    balls.clear();
+    for (size_t k = 0; k < count; ++k) {
         std::unique_ptr<core::GameObject> spawned = ballTemplate ? ballTemplate() : nullptr;
         if (!spawned) break;
         auto* ball = spawned->getComponent<BingoBall>();
@@ -44,14 +54,7 @@ void BingoBallsHolder::InitBalls() {
             obj.destroy();
             break;
         }
-        ball->InitFromController(this, k, BingoBall::Type::Number);
         balls.push_back(ball);
-    }
-    for (size_t p = 0; p < order.size(); ++p) {
-        if (BingoBall* ball = FindNumberBall(order[p])) {
-            ball->SetInBag(static_cast<int32_t>(p));
-            AddToBag(ball);
-        }
     }
 }
 

@@ -9,9 +9,11 @@
 // Before play it thins the bag of some balls that are on no card, so more
 // calls hit the board.
 //
-// A component in the round scene. It spawns all balls as its children once
-// per round (InitFromController) and destroys them on the next; the bag and
-// rack lists only point at them.
+// A component in the round scene. It spawns all balls as its children at
+// its first InitFromController and keeps them: each later round resets the
+// same 75 balls and deals them into the bag again (respawning 75 ball trees
+// every round cost more than calling the round). Only a change of the ball
+// count spawns them anew. The bag and rack lists only point at them.
 #include <cstdint>
 #include <vector>
 
@@ -55,5 +57,7 @@ public:
 
 private:
     void InitBalls();
+    // Replaces the balls with `count` new ones from the template (fewer when it fails).
+    void SpawnBalls(size_t count);
     static bool InPlay();
 };

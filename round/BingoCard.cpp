@@ -24,6 +24,9 @@ void BingoCard::InitFromController(int /*_cardIndex*/, int /*_bonusCard*/, ZvSee
     doingPulse = true;  // every card flashes once as the round starts
     numBingosCollected = 0;
     currentBingoPopupIndex = 0;
+    // Banners still waiting from an earlier round belong to that round (the
+    // card is kept across auto-played rounds, where the queue would only grow).
+    popupsToPlay.clear();
     InitCard(randSeed);
     InitKeys();
     InitCoins();
@@ -33,10 +36,6 @@ void BingoCard::InitFromController(int /*_cardIndex*/, int /*_bonusCard*/, ZvSee
 }
 
 void BingoCard::InitCard(ZvSeededRandom& randSeed) {
-    for (BingoCardNumber* cell : cardNumbers)
-        if (cell) cell->gameObject().destroy();
-    cardNumbers.clear();
-
     if (numBallNumbersPerColumnGroup < gridH) {
         core::logError("card has more rows than numbers per column; rows cut to " +
                        std::to_string(numBallNumbersPerColumnGroup));
@@ -59,22 +58,34 @@ void BingoCard::InitCard(ZvSeededRandom& randSeed) {
         occupied.push_back(std::move(flags));
     }
 
-    cardNumbers.assign(static_cast<size_t>(gridW * gridH), nullptr);
+    if (!HasAllCells()) SpawnCells();
     for (int y = 0; y < gridH; ++y) {
         for (int x = 0; x < gridW; ++x) {
-            if (!cardNumberTemplate) continue;
-            std::unique_ptr<core::GameObject> spawned = cardNumberTemplate();
-            if (!spawned) continue;
-            auto* cell = spawned->getComponent<BingoCardNumber>();
-            core::GameObject& obj = gameObject().adoptChild(std::move(spawned));
-            if (!cell) {
-                obj.destroy();
-                continue;
-            }
+            BingoCardNumber* cell = cardNumbers[static_cast<size_t>(y * gridW + x)];
+            if (!cell) continue;
             cell->InitNumberCardFromController(this, &gameObject(), x, y, columns[static_cast<size_t>(x)][static_cast<size_t>(y)],
                                                occupied[static_cast<size_t>(y)][static_cast<size_t>(x)]);
-            cardNumbers[static_cast<size_t>(y * gridW + x)] = cell;
         }
+    }
+}
+
+bool BingoCard::HasAllCells() const {
+    return cardNumbers.size() == static_cast<size_t>(gridW * gridH) &&
+           std::none_of(cardNumbers.begin(), cardNumbers.end(), [](const BingoCardNumber* c) { return !c; });
+}
+
+void BingoCard::SpawnCells() {
+    for (BingoCardNumber* cell : cardNumbers)
+        if (cell) cell->gameObject().destroy();
+    cardNumbers.assign(static_cast<size_t>(gridW * gridH), nullptr);
+    if (!cardNumberTemplate) return;
+    for (BingoCardNumber*& slot : cardNumbers) {
+        std::unique_ptr<core::GameObject> spawned = cardNumberTemplate();
+        if (!spawned) continue;
+        auto* cell = spawned->getComponent<BingoCardNumber>();
+        core::GameObject& obj = gameObject().adoptChild(std::move(spawned));
+        if (cell) slot = cell;
+        else obj.destroy();
     }
 }
 

@@ -8,9 +8,12 @@
 // the global random source and differ every time.
 //
 // A component on a card object placed in the round scene. It owns its cells
-// (spawned from cardNumberTemplate as its children, destroyed on the next
-// layout) and its one live popup. Lists returned by the queries are new
-// lists; the cells in them stay the card's.
+// (spawned from cardNumberTemplate as its children at the first layout) and
+// its one live popup. The cells are kept from round to round: each layout
+// deals the new numbers onto the same cell objects, which put back their
+// spawned look, because rebuilding 25 cell trees every round cost more than
+// playing the round. Only a change of grid size spawns them anew. Lists
+// returned by the queries are new lists; the cells in them stay the card's.
 #include <cstdint>
 #include <vector>
 
@@ -87,6 +90,10 @@ private:
     void UpdateNumbers(float dt);
     void UpdatePulse(float dt);
     BingoCardNumber* CellAt(const IntVector2& c) const;
+    // One live cell for every grid position.
+    bool HasAllCells() const;
+    // Replaces the cells with gridW x gridH new ones from the template.
+    void SpawnCells();
     // Fresh pickup candidates in a globally shuffled order.
     std::vector<BingoCardNumber*> ShuffledPickupCandidates() const;
 };

@@ -32,6 +32,9 @@ void BingoCardNumber::InitNumberCardFromController(BingoCard* _card, core::GameO
     gridX = static_cast<float>(_gridX);
     gridY = static_cast<float>(_gridY);
 
+    if (spawnedLookTaken_) RestoreSpawnedLook();
+    else TakeSpawnedLook();
+
     if (_holder && gameObject().parent() != _holder) gameObject().setParent(_holder);
     gameObject().setLocalScale(1.f);
     if (textSpriteGO) textSpriteGO->setLocalScale(1.5f);
@@ -61,6 +64,57 @@ void BingoCardNumber::InitNumberCardFromController(BingoCard* _card, core::GameO
     hasPuzzlePiece = false;
 
     UpdatePosAndScale();
+}
+
+void BingoCardNumber::TakeSpawnedLook() {
+    spawnedLookTaken_ = true;
+    SpawnedLook& look = spawnedLook_;
+    if (numberText_SPR) {
+        look.numberAlpha = numberText_SPR->color.a;
+        look.numberScale = numberText_SPR->gameObject().localScale();
+    }
+    if (checkSpriteRenderer) {
+        look.checkAlpha = checkSpriteRenderer->color.a;
+        look.checkShown = RoundArt::IsShown(checkSpriteRenderer);
+    }
+    if (checkHolderGO) {
+        look.checkHolderPos = checkHolderGO->localPosition();
+        look.checkHolderScale = checkHolderGO->localScale();
+    }
+    if (powerupBonus_SPR) {
+        look.bonusPos = powerupBonus_SPR->gameObject().localPosition();
+        look.bonusTexture = powerupBonus_SPR->texture;
+    }
+    if (bingo_SPR) look.bingoTexture = bingo_SPR->texture;
+}
+
+// Undoes what last round's play did to the parts: the daub dims the number
+// and a tap on an uncalled one wobbles it, the mark flies in and pops, a bonus
+// icon flies from the meter (a round can end mid-flight), and a bingo mark
+// hides the number and the mark. Which pickups and marks show is set by the
+// layout that follows.
+void BingoCardNumber::RestoreSpawnedLook() {
+    const SpawnedLook& look = spawnedLook_;
+    if (numberText_SPR) {
+        core::killTweens(numberText_SPR->gameObject());
+        numberText_SPR->color.a = look.numberAlpha;
+        numberText_SPR->gameObject().setLocalScale(look.numberScale);
+    }
+    if (checkSpriteRenderer) {
+        checkSpriteRenderer->color.a = look.checkAlpha;
+        RoundArt::SetShown(checkSpriteRenderer, look.checkShown);
+    }
+    if (checkHolderGO) {
+        checkHolderGO->setLocalPosition(look.checkHolderPos);
+        checkHolderGO->setLocalScale(look.checkHolderScale);
+    }
+    if (powerupBonus_SPR) {
+        powerupBonus_SPR->gameObject().setLocalPosition(look.bonusPos);
+        powerupBonus_SPR->texture = look.bonusTexture;
+    }
+    if (bingo_SPR) bingo_SPR->texture = look.bingoTexture;
+    powerupBonusState = 0;
+    daubTimer = daubAlphaTimer = daubMoveTimer = 0.f;
 }
 
 void BingoCardNumber::UpdateFromController(float dt) {

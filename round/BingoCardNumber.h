@@ -6,9 +6,11 @@
 // puts on it (bingo mark, off-by-one marker). A daub is reported to the round,
 // which collects what the cell carried.
 //
-// Spawned by its card from the cell template; lives until the card is laid
-// out again. The pointers below are parts of the cell's own object tree,
-// set by the template.
+// Spawned by its card from the cell template and kept by the card for the
+// card's life: every round lays the same cell out again, and laying out
+// puts back the cell's spawned look first (see RestoreSpawnedLook). The
+// pointers below are parts of the cell's own object tree, set by the
+// template.
 #include <cstdint>
 #include <vector>
 
@@ -88,8 +90,27 @@ public:
     void StartClickedNoBallAnim();
 
 private:
+    // What a round changes on the cell's parts beyond the shown/hidden
+    // pictures: taken from the freshly spawned cell at its first layout, put
+    // back at every later one, so a reused cell looks like a new one.
+    struct SpawnedLook {
+        float numberAlpha = 1.f;
+        core::Vec2 numberScale{1, 1};
+        float checkAlpha = 1.f;
+        bool checkShown = true;
+        core::Vec2 checkHolderPos{}, checkHolderScale{1, 1};
+        core::Vec2 bonusPos{};
+        core::Texture bonusTexture;
+        core::Texture bingoTexture;
+    };
+    void TakeSpawnedLook();
+    void RestoreSpawnedLook();
+
     void UpdatePowerupBonus(float dt);
     void UpdateDaubAnim(float dt);
     void SpawnDaubBurst();
     static core::Vec2 MeterWorldPos(core::Vec2 fallback);
+
+    SpawnedLook spawnedLook_;
+    bool spawnedLookTaken_ = false;
 };
