@@ -152,7 +152,7 @@ core::Task ImageLoader::FileExistsCR(std::string fileName, std::string extension
     core::workers().run([full, result]() -> std::function<void()> {
         const bool readable = std::ifstream(full, std::ios::binary).good();
         return [result, readable] { *result = readable; };
-    });
+    }, core::JobKind::Content);
     co_await core::waitUntil([raw = result.get()] { return raw->has_value(); });
     if (action) action(**result);
 }

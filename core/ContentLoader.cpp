@@ -26,7 +26,7 @@ void ContentLoader::loadText(const std::string& path, std::function<void(Content
             r.error = "content file not found: " + path;
         }
         return [done, r = std::move(r)]() mutable { done(std::move(r)); };
-    });
+    }, JobKind::Content);
 }
 
 void ContentLoader::loadImage(const std::string& path, std::function<void(ContentImage)> done) {
@@ -50,7 +50,7 @@ void ContentLoader::loadImage(const std::string& path, std::function<void(Conten
             }
             done(std::move(r));
         };
-    });
+    }, JobKind::Content);
 }
 
 }  // namespace core

@@ -22,7 +22,7 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     eng->addSystem(std::make_unique<Input>(*eng));
     eng->addSystem(std::make_unique<TweenSystem>());
     eng->addSystem(std::make_unique<ui::EventSystem>(*eng));
-    eng->addSystem(std::make_unique<WorkerPool>(2));
+    eng->addSystem(std::make_unique<WorkerPool>(2, cfg.headless));
     eng->addSystem(std::make_unique<ContentLoader>());
     eng->addSystem(std::make_unique<audio::AudioSystem>(cfg));
     // Each further system adds one line here, in the order it must update.

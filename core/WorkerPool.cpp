@@ -4,7 +4,7 @@ namespace core {
 
 WorkerPool& workers() { return *engine().system<WorkerPool>(); }
 
-WorkerPool::WorkerPool(int threads) {
+WorkerPool::WorkerPool(int threads, bool waitForContentEachFrame) : waitForContent_(waitForContentEachFrame) {
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { loop(); });
 }
 
@@ -18,10 +18,11 @@ WorkerPool::~WorkerPool() {
     for (auto& t : threads_) t.join();
 }
 
-void WorkerPool::run(std::function<std::function<void()>()> work) {
+void WorkerPool::run(std::function<std::function<void()>()> work, JobKind kind) {
     {
         std::lock_guard lock(m_);
-        jobs_.push_back(std::move(work));
+        jobs_.push_back({std::move(work), kind});
+        if (kind == JobKind::Content) ++pendingContent_;
     }
     cv_.notify_one();
 }
@@ -41,6 +42,14 @@ void WorkerPool::deliver() {
         if (fn) fn();
 }
 
+void WorkerPool::onFrameBegin() {
+    if (waitForContent_) {
+        std::unique_lock lock(m_);
+        idle_.wait(lock, [this] { return pendingContent_ == 0; });
+    }
+    deliver();
+}
+
 void WorkerPool::drain() {
     {
         std::unique_lock lock(m_);
@@ -57,11 +66,13 @@ size_t WorkerPool::pendingJobs() const {
 void WorkerPool::loop() {
     for (;;) {
         std::function<std::function<void()>()> job;
+        JobKind kind;
         {
             std::unique_lock lock(m_);
             cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
             if (stop_) return;
-            job = std::move(jobs_.front());
+            job = std::move(jobs_.front().work);
+            kind = jobs_.front().kind;
             jobs_.pop_front();
             ++busy_;
         }
@@ -74,6 +85,7 @@ void WorkerPool::loop() {
             std::lock_guard lock(m_);
             if (done) results_.push_back(std::move(done));
             --busy_;
+            if (kind == JobKind::Content) --pendingContent_;
         }
         idle_.notify_all();
     }
