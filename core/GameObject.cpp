@@ -177,6 +177,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 void GameObject::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (hasEngine()) engine().scenes().noteDestroyPending();
     for (auto& c : children_) c->destroy();
 }
 

@@ -169,7 +169,10 @@ void SceneManager::doUnload(const std::string& name) {
 }
 
 void SceneManager::endOfFrame() {
-    removeDestroyed();
+    if (destroyPending_) {
+        destroyPending_ = false;  // onDestroy hooks that destroy more mark it again
+        removeDestroyed();
+    }
     // Requests made while running these (a builder that loads another scene)
     // wait for the next frame.
     std::vector<Request> pending;

@@ -100,6 +100,9 @@ public:
 
     // Engine: runs queued loads and unloads, sweeps destroyed objects.
     void endOfFrame();
+    // Called by GameObject::destroy(): the end-of-frame sweep walks the
+    // scene trees only in frames where something was destroyed.
+    void noteDestroyPending() { destroyPending_ = true; }
     void removeDestroyed();
     void unloadAll();  // at shutdown
 
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Request> queue_;
+    bool destroyPending_ = false;
 };
 
 }  // namespace core
