@@ -32,28 +32,31 @@ void Input::injectTap(Vec2 p) {
 }
 
 void Input::pollPlatform() {
+    // SDL's renderer already scales mouse and finger events into its
+    // logical size (the design resolution): mouse positions arrive in design
+    // pixels and finger positions as fractions of the design area.
     Renderer* r = engine_.system<Renderer>();
-    auto toDesign = [&](float x, float y) { return r ? r->windowToDesign({x, y}) : Vec2{x, y}; };
+    const Vec2 design = r ? Vec2{static_cast<float>(r->designWidth()), static_cast<float>(r->designHeight())} : Vec2{1, 1};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: engine_.requestQuit(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    pending_.push_back({PointerEvent::Type::Down, toDesign(e.button.x, e.button.y), 0});
+                    pending_.push_back({PointerEvent::Type::Down, Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    pending_.push_back({PointerEvent::Type::Up, toDesign(e.button.x, e.button.y), 0});
+                    pending_.push_back({PointerEvent::Type::Up, Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pending_.push_back({PointerEvent::Type::Move, toDesign(e.motion.x, e.motion.y), 0});
+                    pending_.push_back({PointerEvent::Type::Move, Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
-                const Vec2 p = r ? r->normalizedToDesign({e.tfinger.x, e.tfinger.y}) : Vec2{};
+                const Vec2 p{e.tfinger.x * design.x, e.tfinger.y * design.y};
                 const auto t = e.type == SDL_FINGERDOWN ? PointerEvent::Type::Down
                                : e.type == SDL_FINGERUP ? PointerEvent::Type::Up
                                                         : PointerEvent::Type::Move;

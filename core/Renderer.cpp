@@ -314,18 +314,4 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return ok;
 }
 
-Vec2 Renderer::windowToDesign(Vec2 wp) const {
-    if (!window_) return wp;
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(wp.x), static_cast<int>(wp.y), &lx, &ly);
-    return {lx, ly};
-}
-
-Vec2 Renderer::normalizedToDesign(Vec2 n) const {
-    if (!window_) return {n.x * designW_, n.y * designH_};
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return windowToDesign({n.x * w, n.y * h});
-}
-
 }  // namespace core

@@ -128,10 +128,6 @@ public:
     void renderFrame();
     // Writes the last drawn frame as PNG.
     bool saveScreenshot(const std::string& path);
-    // Window pixel -> design pixel (letterbox aware).
-    Vec2 windowToDesign(Vec2 windowPixel) const;
-    // Normalised touch position (0..1 of the window) -> design pixel.
-    Vec2 normalizedToDesign(Vec2 n) const;
 
     void draw() override { renderFrame(); }
     int drawOrder() const override { return 0; }
