@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "audio_anim/SoundTable.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -85,6 +87,29 @@ core::AnimationCurve PopInCurve() {
     return core::AnimationCurve::smooth({{0.f, 0.f}, {0.45f, 1.25f}, {0.75f, 0.92f}, {1.f, 1.f}});
 }
 
+// The face's strokes are fine for a number this size, so the countdown
+// thickens them: copies of the text on a small ring make it heavy, the same
+// on a larger ring in a deep purple draws its drop shadow. The text sits a
+// little low of its line box so the digits' own middle lands on the badge's.
+void AddCountdownText(core::GameObject& numberGo, const std::string& text, int fontSize) {
+    constexpr int kCopies = 12;
+    const float size = static_cast<float>(fontSize);
+    const float heavy = size * 0.028f, shadowDrop = size * 0.05f;
+    const core::Vec2 centre{0, size * 0.05f};
+    auto ring = [&](const std::string& name, float radius, core::Vec2 at, core::Color color, int order) {
+        for (int k = 0; k <= kCopies; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / kCopies;
+            const core::Vec2 offset = k == kCopies ? core::Vec2{} : core::Vec2{std::cos(a), std::sin(a)} * radius;
+            auto& label = RoundArt::AddLabel(numberGo, name + std::to_string(k), text, fontSize, color, order);
+            label.maxWidth = 215.f;
+            label.gameObject().setLocalPosition(at + offset);
+        }
+    };
+    ring("numberShadow", heavy * 1.6f, centre + core::Vec2{0, shadowDrop}, RoundArt::kBrandDeep.withAlpha(0.55f),
+         kCountdownOrder + 2);
+    ring("number", heavy, centre, RoundArt::kBrand, kCountdownOrder + 3);
+}
+
 void BuildCountdown(core::GameObject& root, LevelController_Bingo& round) {
     auto& layer = root.addChild("pregameCountdownGO");
     layer.setLocalPosition({540, 960});
@@ -110,12 +135,7 @@ void BuildCountdown(core::GameObject& root, LevelController_Bingo& round) {
         number.spriteRenderer =
             &RoundArt::AddSprite(numberGo, "badge", "sprites/round/countdown_badge.svg", {300, 300}, kCountdownOrder + 1);
         const std::string text = i == 0 ? LocalizationDatabase::TranslateString(texts[0]) : texts[i];
-        auto& label = RoundArt::AddLabel(numberGo, "number", text, i == 0 ? 96 : 170, core::Color::white(),
-                                         kCountdownOrder + 2);
-        label.shadowColor = RoundArt::kBrandDeep.withAlpha(0.85f);
-        label.shadowOffset = {0, 6};
-        label.maxWidth = 250.f;
-        label.gameObject().setLocalPosition({0, 4});
+        AddCountdownText(numberGo, text, i == 0 ? 100 : 176);
         numberGo.setActive(false);
         round.pregameCountdownSpriteGOs.push_back(&number);
     }
