@@ -4,6 +4,7 @@
 
 #include "audio_anim/AudioPlayer.h"
 #include "audio_anim/AudioPlayerGroup.h"
+#include "audio_anim/MusicController.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
@@ -240,7 +241,12 @@ void LevelController_Bingo::SetCountdownSprite(int32_t index) {
 }
 
 void LevelController_Bingo::PlayGetReadySFX() {
-    if (SoundsOn()) PlaySound("PlayGame", Tuning().GetCallerSFX().GetRandomGetReady());
+    if (!SoundsOn()) return;
+    PlaySound("PlayGame", Tuning().GetCallerSFX().GetRandomGetReady());
+    // Livelier music for the round, a little under the menu track so the
+    // caller stays clear.
+    if (MusicController* music = MusicController::Inst())
+        music->PlayMusic(core::audio::AudioClip::load("sounds/music/round_loop.ogg"), 0.4f);
 }
 
 void LevelController_Bingo::SetRandomBGPosition() {

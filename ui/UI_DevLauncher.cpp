@@ -2,6 +2,10 @@
 // pill buttons and the developer pages as a row of round icon buttons.
 #include "ui/UI_DevLauncher.h"
 
+#include "audio_anim/MusicController.h"
+#include "core/audio/AudioClip.h"
+#include "progress/GlobalDatabase.h"
+
 #include "core/ui/UiBuild.h"
 #include "localization/Localization_SceneAutoReplacer.h"
 #include "services/ZvAnalytics.h"
@@ -27,6 +31,9 @@ void UI_DevLauncher::InitScreen() {
                                 GlobalUIController::StartScreen(scene, 0.3f, false);
                             }));
     }
+    // The menu track, as the title screen will play it.
+    if (MusicController* music = MusicController::Inst())
+        music->PlayMusic(core::audio::AudioClip::load(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
     ZvAnalytics::LogScreen(kSceneName);
 }
 

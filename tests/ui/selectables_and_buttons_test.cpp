@@ -142,14 +142,17 @@ TEST_F(StartupClickTest, StartUpWiresTheClickToTheMusicController) {
     ScreenFramework::Install(*engine, "S_T");
     startOn("S_T");
     core::Scene& s = *active();
-    core::GameObject& root = s.createRoot("MusicController");
-    core::GameObject& clickObj = root.addChild("Click");
+    // Start-up made the one music controller; point its click at a probe.
+    MusicController* music = MusicController::Inst();
+    ASSERT_NE(music, nullptr);
+    EXPECT_NE(music->ui_buttonPressPlayer, nullptr) << "start-up builds the shared click";
+    core::GameObject& clickObj = s.createRoot("Click");
     auto& source = clickObj.addComponent<core::audio::AudioSource>();
     auto& clickPlayer = clickObj.addComponent<AudioPlayer>();
     clickPlayer.audioSource = &source;
     clickPlayer.canInterruptSelf = true;
     clickPlayer.audioClips = {core::audio::AudioClip::fromSamples("click", std::vector<int16_t>(8820, 0))};
-    root.addComponent<MusicController>().ui_buttonPressPlayer = &clickPlayer;
+    music->ui_buttonPressPlayer = &clickPlayer;
 
     core::GameObject* canvasObj = engine->scenes().findObject("Canvas");
     ASSERT_NE(canvasObj, nullptr);
