@@ -1,5 +1,7 @@
 #include "progress/GameVars.h"
 
+#include "core/Time.h"
+
 #include <cmath>
 
 #include "progress/GlobalStat.h"
@@ -17,6 +19,12 @@ GameVars::TimeHooks defaultTimeHooks() {
 GameVars::TimeHooks GameVars::timeHooks = defaultTimeHooks();
 
 void GameVars::ResetTimeHooks() { timeHooks = defaultTimeHooks(); }
+
+void GameVars::ConnectEngineClock() {
+    timeHooks.getTimeScale = [] { return core::time().timeScale; };
+    timeHooks.setTimeScale = [](float s) { core::time().timeScale = s; };
+    timeHooks.setFixedDeltaTime = [](float dt) { core::time().fixedDeltaTime = dt; };
+}
 
 void GameVars::DoReset() {
     bingo.InitForGame();

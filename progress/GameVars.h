@@ -43,6 +43,9 @@ public:
     static inline float storedFixedDeltaTime = 0.02f;
     // Puts the default (storing) time hooks back.
     static void ResetTimeHooks();
+    // Points the time hooks at the engine clock (core::time()); start-up
+    // and whole-round tests call it.
+    static void ConnectEngineClock();
 
     static void DoReset();
     static void LoadLocal();

@@ -25,12 +25,6 @@ GameOptions& options() {
     return o;
 }
 
-// The game variables reach the engine clock through these hooks.
-void InstallTimeHooks() {
-    GameVars::timeHooks.getTimeScale = [] { return core::time().timeScale; };
-    GameVars::timeHooks.setTimeScale = [](float s) { core::time().timeScale = s; };
-    GameVars::timeHooks.setFixedDeltaTime = [](float dt) { core::time().fixedDeltaTime = dt; };
-}
 }  // namespace
 
 void AddCommandLineOptions(core::App& app) {
@@ -43,7 +37,7 @@ void AddCommandLineOptions(core::App& app) {
 void InstallStartup(core::App& app) {
     app.setStartup([&app](core::Engine& engine, const std::string& scene) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
-        InstallTimeHooks();
+        GameVars::ConnectEngineClock();
         core::RegisterEngineDemo(engine.scenes());
         RegisterRoundScenes(engine.scenes());
         LevelScenes::Register(engine.scenes());

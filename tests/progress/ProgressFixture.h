@@ -4,36 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "core/Device.h"
 #include "core/Files.h"
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
 #include "progress/SaveData.h"
+#include "support/FreshGameState.h"
 
 class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bingo_progress_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        core::files::setPersistentDataPath(dir_.string());
-        core::device::setSystemLanguageOverride("English");
-        savedDb_ = GlobalDatabase::GetAsset();
-        GameVars::bingo = GameVars_Bingo{};
+        fresh_ = std::make_unique<FreshGameState>("bingo_progress");
+        dir_ = fresh_->dir();
         GameVars::ResetTimeHooks();
         GameVars::mixerVolumeHook = nullptr;
         GameVars::DoReset();
     }
     void TearDown() override {
-        GlobalDatabase::SetAsset(savedDb_);
         GameVars::mixerVolumeHook = nullptr;
         std::filesystem::permissions(saveFolder(), std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec_);
-        std::filesystem::remove_all(dir_, ec_);
+        fresh_.reset();
     }
 
     static std::string saveFile() { return SaveData::GetSaveFullName("GameVars", 1); }
@@ -44,7 +37,7 @@ protected:
     }
     static SaveState_GameVars& state() { return GameVars::bingo.saveState; }
 
+    std::unique_ptr<FreshGameState> fresh_;
     std::filesystem::path dir_;
-    GlobalDatabase savedDb_;
     std::error_code ec_;
 };

@@ -27,6 +27,7 @@
 #include "round/RoundArt.h"
 #include "ui/GlobalUIController.h"
 #include "util/ZvRandom.h"
+#include "support/FreshGameState.h"
 
 namespace leveltest {
 
@@ -39,18 +40,9 @@ protected:
     static void TearDownTestSuite() { engine_.reset(); }
 
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("bingo_level_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        core::files::setPersistentDataPath(dir_.string());
-        core::device::setSystemLanguageOverride("English");
-        savedDb_ = GlobalDatabase::GetAsset();
-        GameVars::bingo = GameVars_Bingo{};
+        fresh_ = std::make_unique<FreshGameState>("bingo_level");
         GameVars::DoReset();
-        GameVars::timeHooks.getTimeScale = [] { return core::time().timeScale; };
-        GameVars::timeHooks.setTimeScale = [](float s) { core::time().timeScale = s; };
-        GameVars::timeHooks.setFixedDeltaTime = [](float dt) { core::time().fixedDeltaTime = dt; };
+        GameVars::ConnectEngineClock();
         GameVars::SetTimeScale();
         GameVars::hasComeFromUI = true;
         GameControllerScript::isPaused = false;
@@ -61,13 +53,11 @@ protected:
     void TearDown() override {
         engine_->scenes().unloadAll();
         engine_->runFrames(1);
-        GlobalDatabase::SetAsset(savedDb_);
         GameVars::ResetTimeHooks();
         GameVars::hasComeFromUI = false;
         GameControllerScript::isPaused = false;
         RoundArt::skipPictures = false;
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
+        fresh_.reset();
     }
 
     // Loads the round scene; after this the round has set itself up (its
@@ -106,8 +96,7 @@ protected:
 
 private:
     static inline std::unique_ptr<core::Engine> engine_;
-    std::filesystem::path dir_;
-    GlobalDatabase savedDb_;
+    std::unique_ptr<FreshGameState> fresh_;
 };
 
 }  // namespace leveltest
