@@ -48,7 +48,24 @@ std::optional<SDL_Keycode> keyByName(const std::string& name) {
     return std::nullopt;
 }
 
+size_t countNamedBelow(const GameObject& o, const std::string& name) {
+    size_t n = 0;
+    for (auto& c : o.children()) {
+        if (c->isDestroyed()) continue;
+        n += (c->name() == name) + countNamedBelow(*c, name);
+    }
+    return n;
+}
+
 }  // namespace
+
+size_t ScriptRunner::countNamed(const std::string& name) const {
+    size_t n = 0;
+    for (Scene* s : engine_.scenes().loadedScenes())
+        for (auto& r : s->roots())
+            if (!r->isDestroyed()) n += (r->name() == name) + countNamedBelow(*r, name);
+    return n;
+}
 
 void ScriptRunner::setScreenNameProvider(std::function<std::string()> fn) { hooks().screenName = std::move(fn); }
 void ScriptRunner::setTextReader(std::function<std::optional<std::string>(GameObject&)> fn) {
@@ -152,6 +169,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     } else {
         GameObject* obj = engine_.scenes().findObject(c.arg);
         if (!obj) return fail(c, "no object \"" + c.arg + "\""), false;
+        if (c.arg.find('/') == std::string::npos) {
+            const size_t n = countNamed(c.arg);
+            if (n > 1) return fail(c, std::to_string(n) + " objects are named \"" + c.arg + "\" (give a path)"), false;
+        }
         if (!obj->activeInHierarchy()) return fail(c, "object \"" + c.arg + "\" is inactive"), false;
         if (c.verb == "expect-text") {
             std::optional<std::string> t = h.textOf ? h.textOf(*obj) : std::nullopt;

@@ -6,7 +6,8 @@
 //   wait 1.5                 simulated seconds (frames of 1/60 s)
 //   frames 30
 //   tap Canvas/buttonPlay    a path or a unique object name; fails when the
-//                            object is missing, inactive or covered
+//                            object is missing, inactive or covered, or
+//                            when several objects carry the name
 //   key escape               escape, back, or a single letter
 //   expect-screen UI_TitleScreen
 //   expect-text Canvas/title Hello world
@@ -61,6 +62,7 @@ public:
 private:
     bool run(const ScriptCommand& c);  // false: failed
     void fail(const ScriptCommand& c, const std::string& why);
+    size_t countNamed(const std::string& name) const;  // objects of that name in all loaded scenes
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;

@@ -53,6 +53,8 @@ TEST_P(ScriptRunErrorTest, StopsWithAClearLine) {
     eng->scenes().registerScene("S", [](Scene& s) {
         s.createRoot("hidden").setActive(false);
         s.createRoot("plain");
+        s.createRoot("twin");
+        s.createRoot("holder").addChild("twin");
     });
     eng->scenes().loadScene("S");
     eng->runFrames(1);
@@ -70,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunErrorCase{"wait 0.1\ntap nothere", "line 2 (tap nothere): no object \"nothere\""},
                       RunErrorCase{"tap hidden", "is inactive"},
                       RunErrorCase{"expect-screen Title", "line 1 (expect-screen Title): the screen is \"S\""},
-                      RunErrorCase{"frames 2\nexpect-text plain Hi", "line 2"}));
+                      RunErrorCase{"frames 2\nexpect-text plain Hi", "line 2"},
+                      RunErrorCase{"tap twin", "2 objects are named \"twin\" (give a path)"}));
 
 TEST(ScriptRunTest, CompletesAndWaitsFrames) {
     auto eng = createEngine(EngineConfig{.headless = true});
