@@ -123,17 +123,28 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
 
 Scene* SceneManager::activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
 
+namespace {
+// Depth-first: the first object named `head` at or below `o` whose subtree
+// holds `rest` (a path below it).
+GameObject* findPathFrom(GameObject& o, std::string_view head, std::string_view rest) {
+    if (o.isDestroyed()) return nullptr;
+    if (o.name() == head)
+        if (GameObject* hit = rest.empty() ? &o : o.find(rest)) return hit;
+    for (auto& c : o.children())
+        if (GameObject* hit = findPathFrom(*c, head, rest)) return hit;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* SceneManager::findObject(std::string_view pathOrName) const {
-    const bool isPath = pathOrName.find('/') != std::string_view::npos;
-    for (Scene* s : loadedScenes()) {
-        GameObject* o = isPath ? s->find(pathOrName) : s->findDescendant(pathOrName);
-        if (o) return o;
-    }
-    if (isPath) {  // a path may also start below a root: "Canvas/Button" in "Screen/Canvas/Button"
-        for (Scene* s : loadedScenes())
-            for (auto& r : s->roots())
-                if (auto* o = r->find(pathOrName)) return o;
-    }
+    // "A/B/C" may start at any object named A, so scripts can name a control
+    // by the part of its path that tells it apart ("statCard_bingos/amountText").
+    const size_t slash = pathOrName.find('/');
+    const std::string_view head = pathOrName.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : pathOrName.substr(slash + 1);
+    for (Scene* s : loadedScenes())
+        for (auto& r : s->roots())
+            if (GameObject* hit = findPathFrom(*r, head, rest)) return hit;
     return nullptr;
 }
 

@@ -88,7 +88,8 @@ public:
     Scene& persistentScene() { return *persistent_; }
     // The first scene loaded by a single load ("the active scene").
     Scene* activeScene() const;
-    // A path or a unique object name searched over every loaded scene.
+    // An object name, or a path whose first part is any object's name
+    // ("Canvas/Button"), searched depth-first over every loaded scene.
     GameObject* findObject(std::string_view pathOrName) const;
 
     template <class T>

@@ -28,7 +28,7 @@ public:
     static constexpr int32_t numImages = 20;
     static constexpr int32_t NumLands = 2;
     static constexpr int32_t NumLandTokensRequired = 1000;
-    static constexpr int32_t NumLandTokensPerCard = 3;
+    static inline int32_t NumLandTokensPerCard = 3;  // the developer start may change it
     static constexpr int32_t numProgressSlots = 4;
 
     // Offsets added to the UTC clock; test hooks, the game never sets them.

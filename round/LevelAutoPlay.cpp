@@ -65,10 +65,11 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void Install(core::Engine& engine, int32_t autoplayRounds, int32_t questPath, int32_t land) {
-    // 0 is the flags' default: it leaves the scene's own quick-start slot.
-    if (questPath != 0) LevelController_Bingo::commandLine.questPathIndex = questPath;
-    if (land != 0) LevelController_Bingo::commandLine.questSetIndex = land;
+void Install(core::Engine& engine, int32_t autoplayRounds, std::optional<int32_t> questPath,
+             std::optional<int32_t> land) {
+    // Unset flags leave the scene's own quick-start slot.
+    if (questPath) LevelController_Bingo::commandLine.questPathIndex = *questPath;
+    if (land) LevelController_Bingo::commandLine.questSetIndex = *land;
     LevelController_Bingo::commandLine.autoPlayRounds = autoplayRounds;
     if (autoplayRounds > 0) engine.setBetweenFrames(Driver{autoplayRounds});
 }

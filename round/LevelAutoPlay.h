@@ -6,13 +6,16 @@
 // with exit code 0; the last line printed is the rounds played and the
 // rounds per second of wall time.
 #include <cstdint>
+#include <optional>
 
 namespace core {
 class Engine;
 }
 
 namespace LevelAutoPlay {
-void Install(core::Engine& engine, int32_t autoplayRounds, int32_t questPath, int32_t land);
+// Unset questPath / land keep the round scene's own quick-start slot.
+void Install(core::Engine& engine, int32_t autoplayRounds, std::optional<int32_t> questPath,
+             std::optional<int32_t> land);
 // Resident memory of the process in kilobytes (0 where unknown).
 long ResidentKb();
 }  // namespace LevelAutoPlay

@@ -125,6 +125,7 @@ void LevelController_Bingo::ApplyDeveloperStart() {
     save.zoneIndex = quickStart_zoneIndex;
     save.questPathIndex = quickStart_questPathIndex;
     save.questSetIndex = quickStart_questSetIndex;
+    GameVars_Bingo::NumLandTokensPerCard = quickStart_numLandTokensPerCard;
     bingo.levelPowerups = quickStart_powerups;
     // The quick-start slot decides the allowance (its tuning and land).
     numBallsStartedWith = numBallsRemaining = quickStart_numBalls != 0 ? quickStart_numBalls : bingo.GetBallsPerGame();

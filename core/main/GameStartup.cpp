@@ -2,14 +2,19 @@
 // variables use, the scene registry and the first scene.
 #include "core/GameStartup.h"
 
+#include <optional>
+
 #include "core/App.h"
+#include "core/ScriptRunner.h"
 #include "core/Time.h"
+#include "core/ui/Text.h"
 #include "core/demo/EngineDemo.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
 #include "round/LevelAutoPlay.h"
 #include "round/LevelScenes.h"
 #include "round/RoundScenes.h"
+#include "round/SpriteLabel.h"
 #include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
 
@@ -17,12 +22,21 @@ namespace game {
 namespace {
 struct GameOptions {
     int autoplay = 0;
-    int questPath = 0;
-    int land = 0;
+    std::optional<int> questPath;  // unset: the round scene's own quick-start slot
+    std::optional<int> land;
 };
 GameOptions& options() {
     static GameOptions o;
     return o;
+}
+
+// Scripts read what a player reads: UI labels and the round's world labels.
+void InstallScriptTextReader() {
+    core::ScriptRunner::setTextReader([](core::GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.getComponentInChildren<core::ui::Text>()) return t->text;
+        if (auto* l = o.getComponentInChildren<SpriteLabel>()) return l->text;
+        return std::nullopt;
+    });
 }
 
 }  // namespace
@@ -38,13 +52,18 @@ void InstallStartup(core::App& app) {
     app.setStartup([&app](core::Engine& engine, const std::string& scene) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
+        InstallScriptTextReader();
         core::RegisterEngineDemo(engine.scenes());
         RegisterRoundScenes(engine.scenes());
         LevelScenes::Register(engine.scenes());
         LevelAutoPlay::Install(engine, options().autoplay, options().questPath, options().land);
         RegisterTestScene_AllText(engine.scenes());
         ScreenFramework::RegisterScenes(engine.scenes());
-        const std::string first = scene.empty() ? "UI_DevLauncher" : scene;
+        // Auto-play drives rounds: without a round scene to start from it
+        // would wait for ever, so it starts the two-card round by default.
+        const std::string first = !scene.empty()           ? scene
+                                  : options().autoplay > 0 ? LevelScenes::kRoundScene
+                                                           : "UI_DevLauncher";
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
             core::App::requestExit(2);

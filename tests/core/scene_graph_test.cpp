@@ -151,3 +151,16 @@ TEST_F(EngineFixture, UnknownSceneLogsAndLoadsNothing) {
     eng->runFrames(1);
     EXPECT_TRUE(cap.contains("scene is not registered: Nowhere"));
 }
+
+TEST_F(EngineFixture, FindObjectTakesANameOrAPathFromAnyObject) {
+    GameObject& screen = scene().createRoot("Screen");
+    GameObject& button = screen.addChild("Canvas").addChild("Panel").addChild("Button");
+    screen.addChild("Other").addChild("Button2");
+    struct Case {
+        const char* query;
+        GameObject* expected;
+    } cases[] = {{"Button", &button},        {"Screen/Canvas/Panel/Button", &button},
+                 {"Panel/Button", &button},  {"Canvas/Button", nullptr},
+                 {"Missing/Button", nullptr}, {"Button3", nullptr}};
+    for (const Case& c : cases) EXPECT_EQ(eng->scenes().findObject(c.query), c.expected) << c.query;
+}
