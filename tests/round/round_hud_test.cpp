@@ -1,0 +1,305 @@
+// The round's head-up display: the call-speed panel's run at the start of a
+// round, the tally cards and their bursts, the countdown numbers' pop-in,
+// the four-card scroller and the bingo counter.
+#include "level_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "core/GameObject.h"
+#include "core/Scene.h"
+#include "core/gfx/ParticleBurst.h"
+#include "core/ui/CanvasGroup.h"
+#include "core/ui/Image.h"
+#include "core/ui/Text.h"
+#include "core/ui/UiBuild.h"
+#include "round/CountdownNumber.h"
+#include "round/HUD_Bingo.h"
+#include "round/IngameStatCards.h"
+#include "round/MultiCardScrollController.h"
+#include "round/UI_BingosAmount.h"
+#include "round/UI_CallSpeedButton.h"
+
+namespace leveltest {
+namespace {
+
+HUD_Bingo& Hud() {
+    HUDControllerScript* hud = HUDControllerScript::Script();
+    EXPECT_NE(hud, nullptr);
+    EXPECT_NE(hud->hud_bingo, nullptr);
+    return *hud->hud_bingo;
+}
+
+// A throw-away scene holding one object, for the pieces the round scene does
+// not place; loaded next to whatever is loaded and gone with unloadAll().
+core::GameObject& LoneObject(core::Engine& engine, const std::string& name) {
+    engine.scenes().registerScene(name, [name](core::Scene& scene) { scene.createRoot(name); });
+    core::Scene* scene = engine.scenes().loadSceneAdditiveNow(name);
+    EXPECT_NE(scene, nullptr);
+    return *scene->find(name);
+}
+
+TEST_F(LevelTest, CallSpeedPanelShowsFromTwoToNineSecondsFadingInAndOut) {
+    StartRound();
+    HUD_Bingo& hud = Hud();
+    ASSERT_NE(hud.callSpeedGO, nullptr);
+    auto* group = hud.callSpeedGO->getComponent<core::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    struct Case {
+        double at;  // seconds since the round scene started
+        bool visible;
+        bool fullyOpaque;
+    };
+    // The panel comes in during the countdown, stays through its end and
+    // leaves early in play; once gone it stays gone.
+    const Case cases[] = {
+        {0.5, false, false}, {1.9, false, false}, {2.1, true, false},  {3.5, true, true},
+        {5.0, true, true},   {8.0, true, true},   {8.8, true, false},  {9.1, false, false},
+        {12.0, false, false}, {20.0, false, false},
+    };
+    double now = 0.0;
+    for (const Case& c : cases) {
+        Seconds(c.at - now);
+        now = c.at;
+        SCOPED_TRACE("at " + std::to_string(c.at) + " s");
+        EXPECT_EQ(hud.callSpeedGO->activeSelf(), c.visible);
+        if (c.visible) {
+            EXPECT_EQ(group->alpha >= 0.999f, c.fullyOpaque) << "alpha " << group->alpha;
+        }
+    }
+}
+
+TEST_F(LevelTest, CallSpeedPanelStarsFollowTheSavedSpeed) {
+    const core::ui::Sprite on = core::ui::build::sprite("sprites/ui/star.svg", {52, 52});
+    const core::ui::Sprite off = core::ui::build::sprite("sprites/ui/star_empty.svg", {52, 52});
+    ASSERT_FALSE(on == off);
+    struct Case {
+        int32_t speed;
+        int stars;
+    };
+    for (const Case c : {Case{-1, 1}, Case{0, 2}, Case{1, 3}, Case{2, 4}, Case{3, 5}}) {
+        SCOPED_TRACE("call speed " + std::to_string(c.speed));
+        save().currentCallSpeedIndex = c.speed;
+        StartRound();
+        Seconds(2.2);
+        HUD_Bingo& hud = Hud();
+        ASSERT_TRUE(hud.callSpeedGO->activeSelf());
+        int lit = 0;
+        for (int i = 0; i < 5; ++i) {
+            core::GameObject* pip = hud.callSpeedGO->find("speed_" + std::to_string(i));
+            ASSERT_NE(pip, nullptr);
+            const core::ui::Sprite& s = pip->getComponent<core::ui::Image>()->sprite;
+            EXPECT_TRUE(s == on || s == off);
+            // Lit stars run from the left without gaps.
+            if (s == on) {
+                EXPECT_EQ(lit++, i);
+            }
+        }
+        EXPECT_EQ(lit, c.stars);
+        engine().scenes().unloadAll();
+        Frames(1);
+    }
+}
+
+TEST_F(LevelTest, CallSpeedButtonTicksOnlyWhenItIsTheSavedSpeed) {
+    core::GameObject& go = LoneObject(engine(), "callSpeedButtons_test");
+    std::vector<UI_CallSpeedButton*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        core::GameObject& b = go.addChild("speed_" + std::to_string(i));
+        auto& button = b.addComponent<UI_CallSpeedButton>();
+        button.tickGO = &b.addChild("tickGO");
+        buttons.push_back(&button);
+    }
+    for (int32_t saved = -1; saved <= 3; ++saved) {
+        for (int i = 0; i < 5; ++i) buttons[static_cast<size_t>(i)]->InitFromController(i - 1, i - 1 == saved);
+        for (int i = 0; i < 5; ++i) {
+            const UI_CallSpeedButton& b = *buttons[static_cast<size_t>(i)];
+            EXPECT_EQ(b.index, i - 1);
+            EXPECT_EQ(b.isSet, b.index == saved);
+            EXPECT_EQ(b.tickGO->activeSelf(), b.index == saved) << "saved " << saved << " button " << i;
+        }
+    }
+}
+
+TEST_F(LevelTest, TallyBurstRestartsFreshEvenWhileTheLastOneFlies) {
+    LevelController_Bingo& round = StartRound();
+    auto* cards = engine().scenes().findComponent<IngameStatCards>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->cards.size(), 4u);
+    auto count = [&](int card) { return cards->cards[static_cast<size_t>(card)]->particles->particleCount(); };
+    // A bingo goes through the round; the other collections reach their card
+    // the same way (the round's StatCardEffect), so those start the card's
+    // effect directly.
+    struct Case {
+        int card;
+        const char* name;
+    };
+    const Case cases[] = {
+        {IngameStatCards::Bingos, "bingo"},
+        {IngameStatCards::Keys, "key"},
+        {IngameStatCards::Coins, "coins"},
+        {IngameStatCards::PuzzlePieces, "puzzle piece"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IngameStatCard& card = *cards->cards[static_cast<size_t>(c.card)];
+        auto collect = [&] {
+            if (c.card == IngameStatCards::Bingos)
+                round.CollectLine();
+            else
+                card.StartEffect();
+        };
+        const size_t burst = static_cast<size_t>(card.particles->burstCount);
+        ASSERT_GT(burst, 0u);
+        EXPECT_EQ(count(c.card), 0u);
+        collect();
+        EXPECT_EQ(count(c.card), burst);
+        for (int other = 0; other < 4; ++other) {
+            if (other != c.card) {
+                EXPECT_EQ(count(other), 0u) << "card " << other;
+            }
+        }
+        // A second collection a moment later: one fresh burst, not two on top
+        // of each other and not the old one left to die out.
+        Seconds(0.2);
+        ASSERT_EQ(count(c.card), burst);
+        collect();
+        EXPECT_EQ(count(c.card), burst);
+        Seconds(0.4);
+        EXPECT_EQ(count(c.card), burst) << "the restarted burst lives its full life";
+        Seconds(1.0);
+        EXPECT_EQ(count(c.card), 0u);
+    }
+    // The cards follow the round's tallies: two bingos above.
+    round.levelKeys = 3;
+    round.levelCash = 250;
+    Frames(1);
+    const char* expected[] = {"2", "3", "250", "0"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(cards->cards[static_cast<size_t>(i)]->amountText->text, expected[i]) << "card " << i;
+}
+
+TEST_F(LevelTest, CountdownNumbersPopInOneAtATimeThreeTwoOneGo) {
+    LevelController_Bingo& round = StartRound();
+    const std::vector<CountdownNumber*>& numbers = round.pregameCountdownSpriteGOs;
+    ASSERT_EQ(numbers.size(), 4u);
+    const float full = numbers[0]->scaleCurve.evaluate(1.f);
+    const float start = numbers[0]->scaleCurve.evaluate(0.f);
+    ASSERT_LT(start, full);
+    // Each number is shown for a second (the last until play starts); its
+    // pop-in takes 0.6 s and then it holds its full size.
+    double now = 0.0;
+    for (int shown : {3, 2, 1, 0}) {
+        SCOPED_TRACE("number " + std::to_string(shown));
+        const double appears = (3 - shown) * 1.0;
+        Seconds(appears + 0.1 - now);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)]->IsShown(), i == shown) << i;
+        const CountdownNumber& n = *numbers[static_cast<size_t>(shown)];
+        EXPECT_EQ(n.state, 1);
+        EXPECT_NEAR(n.timer, 0.1f, 1.5f / 60.f);
+        EXPECT_NEAR(n.gameObject().localScale().x, n.scaleCurve.evaluate(n.timer / n.timerMax), 1e-4f);
+        EXPECT_EQ(n.gameObject().localScale().x, n.gameObject().localScale().y);
+        Seconds(0.55);
+        EXPECT_EQ(n.state, 2);
+        EXPECT_FLOAT_EQ(n.timer, n.timerMax);
+        EXPECT_FLOAT_EQ(n.gameObject().localScale().x, full);
+        now = appears + 0.65;
+    }
+}
+
+TEST_F(LevelTest, CountdownNumberStartsUnseenAndClampsALongFrame) {
+    core::GameObject& go = LoneObject(engine(), "countdownNumber_test");
+    auto& n = go.addComponent<CountdownNumber>();
+    n.scaleCurve = core::AnimationCurve::linear({{0.f, 0.f}, {0.5f, 2.f}, {1.f, 1.f}});
+    Frames(1);
+    EXPECT_EQ(go.localScale().x, 0.f);
+    EXPECT_EQ(n.state, 0);
+    Frames(5);  // idle: nothing moves
+    EXPECT_EQ(go.localScale().x, 0.f);
+    n.StartFromController();
+    EXPECT_EQ(n.state, 1);
+    n.update(0.3f);
+    EXPECT_NEAR(go.localScale().x, 2.f, 1e-4f);
+    n.update(5.f);  // a hitch: the timer stops at its end
+    EXPECT_EQ(n.state, 2);
+    EXPECT_FLOAT_EQ(n.timer, 0.6f);
+    EXPECT_FLOAT_EQ(go.localScale().x, 1.f);
+    // Started again, it pops in again from nothing.
+    n.StartFromController();
+    n.update(0.f);
+    EXPECT_FLOAT_EQ(go.localScale().x, 0.f);
+}
+
+TEST_F(LevelTest, ScrollerHintLeavesAfterTenSecondsForGoodAndTapsSlideTheCards) {
+    core::GameObject& go = LoneObject(engine(), "multiCardScroll_test");
+    auto& scroller = go.addComponent<MultiCardScrollController>();
+    core::GameObject& hint = go.addChild("helpInfoGO");
+    hint.setActive(false);
+    scroller.helpInfoGO = &hint;
+    core::GameObject& arrow = go.addChild("arrow");
+    scroller.arrowSprite = &arrow.addComponent<core::SpriteRenderer>();
+    core::GameObject& holder = go.addChild("cardHolder");
+    holder.setLocalPosition({0.f, 77.f});
+    scroller.cardHolderGO = &holder;
+    scroller.yPositions[0] = 0.f;
+    scroller.yPositions[1] = -500.f;
+
+    Frames(1);  // start
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_EQ(scroller.positionIndex, 0);
+    EXPECT_EQ(arrow.localScale().y, -1.f);
+    struct Case {
+        double at;
+        bool hintShown;
+    };
+    double now = 1.0 / 60.0;
+    for (const Case c : {Case{5.0, true}, Case{9.9, true}, Case{10.1, false}, Case{30.0, false}}) {
+        Seconds(c.at - now);
+        now = c.at;
+        EXPECT_EQ(hint.activeSelf(), c.hintShown) << "at " << c.at << " s";
+    }
+    EXPECT_GT(scroller.helpInfoTimer, 1000.f);
+
+    scroller.Toggle();
+    EXPECT_EQ(scroller.positionIndex, 1);
+    EXPECT_EQ(arrow.localScale().y, 1.f);
+    Seconds(0.1);
+    const float partWay = holder.localPosition().x;
+    EXPECT_LT(partWay, -100.f);
+    EXPECT_GT(partWay, -450.f);
+    Seconds(1.0);
+    EXPECT_NEAR(holder.localPosition().x, -500.f, 1.f);
+    EXPECT_FLOAT_EQ(holder.localPosition().y, 77.f);
+    scroller.Toggle();
+    EXPECT_EQ(scroller.positionIndex, 0);
+    Seconds(1.1);
+    EXPECT_NEAR(holder.localPosition().x, 0.f, 1.f);
+    EXPECT_FALSE(hint.activeSelf());
+}
+
+TEST_F(LevelTest, BingosAmountShowsTheCurrentQuestsBingos) {
+    core::GameObject& go = LoneObject(engine(), "bingosAmount_test");
+    auto& amount = go.addComponent<UI_BingosAmount>();
+    amount.amountText = &go.addChild("amountText").addComponent<core::ui::Text>();
+    struct Case {
+        int questPath;
+        int32_t bingos;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 7}, Case{1, 12}, Case{0, 1234}}) {
+        save().questPathIndex = c.questPath;
+        GameVars::bingo.SetNumBingos(c.bingos);
+        Frames(1);
+        EXPECT_EQ(amount.amountText->text, std::to_string(GameVars::bingo.GetNumBingos()));
+        EXPECT_EQ(amount.amountText->text, std::to_string(c.bingos)) << "quest path " << c.questPath;
+    }
+    // Each quest path keeps its own count.
+    save().questPathIndex = 0;
+    Frames(1);
+    EXPECT_EQ(amount.amountText->text, "1234");
+    save().questPathIndex = 1;
+    Frames(1);
+    EXPECT_EQ(amount.amountText->text, "12");
+}
+
+}  // namespace
+}  // namespace leveltest
