@@ -1,6 +1,7 @@
 #include "round/BingoBall.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameObject.h"
 #include "progress/GlobalDatabase.h"
@@ -90,6 +91,15 @@ core::Vec2 BingoBall::MarkerPos() const {
 
 float BingoBall::RackScale() const { return holder ? holder->inRackScale : 1.f; }
 
+// The rack's slots are laid out in its own units, while the balls move in
+// world positions: a rack drawn smaller (the four-card layout) packs its
+// slots closer so every ball stays on its tray.
+float BingoBall::HolderScale() const {
+    if (!holder) return 1.f;
+    const core::Affine m = holder->gameObject().worldMatrix();
+    return std::hypot(m.a, m.b);
+}
+
 void BingoBall::InRack_StartAppear() {
     inRackState = InRackState::Appearing;
     pos = MarkerPos();
@@ -104,7 +114,7 @@ void BingoBall::InRack_StartAppear() {
 void BingoBall::InRack_StartMoveAlong() {
     fromPos = pos;
     toPos = MarkerPos();
-    toPos.x += (holder ? holder->inRackOffset : 0.f) * static_cast<float>(inRackIndex + 1);
+    toPos.x += (holder ? holder->inRackOffset : 0.f) * HolderScale() * static_cast<float>(inRackIndex + 1);
     inRackState = InRackState::Moving;
     timerMax = moveTime;
     timer = 0.f;
@@ -113,7 +123,7 @@ void BingoBall::InRack_StartMoveAlong() {
 
 void BingoBall::InRack_StartMoveOff() {
     fromPos = toPos = pos;
-    toPos.x += moveOffDistance;
+    toPos.x += moveOffDistance * HolderScale();
     inRackState = InRackState::MovingOff;
     timerMax = moveOffTime;
     timer = 0.f;

@@ -62,4 +62,5 @@ public:
 private:
     core::Vec2 MarkerPos() const;
     float RackScale() const;
+    float HolderScale() const;
 };

@@ -40,10 +40,15 @@ struct Layout {
     float meterScale;
     core::Vec2 levelText;
     core::Vec2 luckyCharm;
+    // The meter's end-phase count, in the meter's own units: the small
+    // four-card meter grows it back to a readable size, nudged in from the
+    // screen's edge.
+    core::Vec2 endText;
+    float endTextScale;
 };
 constexpr Layout kLayouts[2] = {
-    {{112, 150}, 0.96f, {205, 1035}, 0.95f, {205, 1232}, {335, 1232}},
-    {{88, 130}, 0.76f, {958, 140}, 0.62f, {292, 1662}, {600, 1662}},
+    {{112, 150}, 0.96f, {205, 1035}, 0.95f, {205, 1232}, {335, 1232}, {0, 0}, 1.f},
+    {{88, 130}, 0.76f, {958, 140}, 0.62f, {292, 1662}, {600, 1662}, {-40, 0}, 1.3f},
 };
 constexpr core::Vec2 kBoardTall{205, 575};
 constexpr core::Vec2 kBoardWide{540, 352};
@@ -190,6 +195,13 @@ void BuildRoundScene(core::Scene& scene) {
         for (int i = 0; i < 2; ++i) {
             slot.positions[i] = kLayouts[i].meter;
             slot.scales[i] = kLayouts[i].meterScale;
+        }
+    }
+    if (meter.levelOverAreaGO) {
+        auto& slot = meter.levelOverAreaGO->addComponent<RoundLayoutSlot>();
+        for (int i = 0; i < 2; ++i) {
+            slot.positions[i] = kLayouts[i].endText;
+            slot.scales[i] = kLayouts[i].endTextScale;
         }
     }
     round.powerupHolder = &meter;
