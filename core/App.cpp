@@ -12,8 +12,6 @@
 #include "core/Renderer.h"
 #include "core/audio/AudioSystem.h"
 #include "core/ScriptRunner.h"
-#include "core/ui/EventSystem.h"
-#include "core/ui/Text.h"
 
 namespace core {
 namespace {
@@ -55,6 +53,14 @@ std::optional<int> App::parse(int argc, char** argv) {
         std::cerr << "--utc-now: expected YYYY-MM-DDTHH:MM:SSZ, got \"" << opts_.utcNow << "\"\n";
         return 2;
     }
+    if (!opts_.language.empty()) {
+        const std::string name = device::canonicalLanguageName(opts_.language);
+        if (name.empty()) {
+            std::cerr << "--language: unknown language \"" << opts_.language << "\" (an English name such as Korean)\n";
+            return 2;
+        }
+        opts_.language = name;
+    }
     if (!opts_.screenshot.empty() && opts_.frames <= 0) opts_.frames = 1;
     if (!opts_.screenshot.empty() && !opts_.script.empty()) {
         std::cerr << "--screenshot and --script cannot be combined (a script takes its own screenshots)\n";
@@ -81,19 +87,8 @@ bool App::init() {
         logError("no renderer could be created");
         return false;
     }
-    installScriptHooks();
+    ScriptRunner::installUiHooks();
     return true;
-}
-
-void App::installScriptHooks() {
-    // Scripts tap where a finger would and read what a player would see.
-    ScriptRunner::setHitTester(
-        [](const GameObject& o) { return ui::EventSystem::current()->screenCenterOf(o); },
-        [](Vec2 p) { return ui::EventSystem::current()->raycast(p); });
-    ScriptRunner::setTextReader([](GameObject& o) -> std::optional<std::string> {
-        if (auto* t = o.getComponentInChildren<ui::Text>()) return t->text;
-        return std::nullopt;
-    });
 }
 
 int App::run() {
@@ -103,7 +98,9 @@ int App::run() {
         return 1;
     }
     int code = 0;
-    if (!opts_.script.empty()) {
+    if (g_exitCode) {
+        // The start-up already failed (an unknown scene): nothing to run or photograph.
+    } else if (!opts_.script.empty()) {
         code = runScript();
     } else if (!opts_.screenshot.empty()) {
         code = runScreenshot();

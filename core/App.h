@@ -63,7 +63,6 @@ public:
     static void requestExit(int code);
 
 private:
-    void installScriptHooks();
     int runScript();
     int runScreenshot();
 

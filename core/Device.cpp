@@ -45,6 +45,7 @@ void setUtcNowOverride(std::optional<Clock::time_point> t) {
 }
 
 std::optional<Clock::time_point> parseUtc(const std::string& text) {
+    if (text.size() != 20) return std::nullopt;  // exactly YYYY-MM-DDTHH:MM:SSZ
     int y, mo, d, h, mi, se;
     char z = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &se, &z) != 7 || z != 'Z')
@@ -56,7 +57,8 @@ std::optional<Clock::time_point> parseUtc(const std::string& text) {
     return sys_days{ymd} + hours{h} + minutes{mi} + seconds{se};
 }
 
-std::string languageNameFromCode(const std::string& code) {
+namespace {
+const std::map<std::string, std::string>& languageNames() {
     static const std::map<std::string, std::string> names = {
         {"en", "English"}, {"fr", "French"},  {"de", "German"},     {"es", "Spanish"},  {"ru", "Russian"},
         {"bg", "Bulgarian"}, {"da", "Danish"}, {"hu", "Hungarian"}, {"nl", "Dutch"},    {"pt", "Portuguese"},
@@ -64,9 +66,24 @@ std::string languageNameFromCode(const std::string& code) {
         {"pl", "Polish"},  {"sv", "Swedish"}, {"fi", "Finnish"},    {"no", "Norwegian"}, {"tr", "Turkish"},
         {"el", "Greek"},   {"uk", "Ukrainian"}, {"ro", "Romanian"}, {"sk", "Slovak"},   {"ar", "Arabic"},
     };
-    std::string c = code.substr(0, 2);
-    std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    auto it = names.find(c);
+    return names;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return s;
+}
+}  // namespace
+
+std::string canonicalLanguageName(const std::string& englishName) {
+    for (const auto& [code, name] : languageNames())
+        if (lower(name) == lower(englishName)) return name;
+    return {};
+}
+
+std::string languageNameFromCode(const std::string& code) {
+    const auto& names = languageNames();
+    auto it = names.find(lower(code.substr(0, 2)));
     return it == names.end() ? std::string() : it->second;
 }
 

@@ -25,6 +25,9 @@ std::string systemLanguage();
 void setSystemLanguageOverride(const std::string& englishName);
 // Maps an ISO 639-1 code ("ko") to its English name ("Korean"); empty if unknown.
 std::string languageNameFromCode(const std::string& code);
+// A language's English name written any way ("korean") as the device reports
+// it ("Korean"); empty when it is no language this table knows.
+std::string canonicalLanguageName(const std::string& englishName);
 
 bool isDevelopmentBuild();
 void setDevelopmentBuild(bool dev);

@@ -134,7 +134,42 @@ GameObject* findPathFrom(GameObject& o, std::string_view head, std::string_view 
         if (GameObject* hit = findPathFrom(*c, head, rest)) return hit;
     return nullptr;
 }
+void collectPathFrom(GameObject& o, std::string_view head, std::string_view rest, std::vector<GameObject*>& out) {
+    if (o.isDestroyed()) return;
+    if (o.name() == head) {
+        if (rest.empty()) {
+            out.push_back(&o);
+        } else {
+            // Every way the rest of the path continues below this object.
+            std::vector<GameObject*> level{&o};
+            for (size_t start = 0; start <= rest.size() && !level.empty();) {
+                const size_t slash = rest.find('/', start);
+                const std::string_view part = rest.substr(start, slash == std::string_view::npos ? rest.size() - start : slash - start);
+                std::vector<GameObject*> next;
+                for (GameObject* g : level)
+                    for (auto& c : g->children())
+                        if (!c->isDestroyed() && c->name() == part) next.push_back(c.get());
+                level.swap(next);
+                if (slash == std::string_view::npos) break;
+                start = slash + 1;
+            }
+            out.insert(out.end(), level.begin(), level.end());
+        }
+    }
+    for (auto& c : o.children()) collectPathFrom(*c, head, rest, out);
+}
 }  // namespace
+
+size_t SceneManager::countObjects(std::string_view pathOrName) const {
+    const size_t slash = pathOrName.find('/');
+    const std::string_view head = pathOrName.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : pathOrName.substr(slash + 1);
+    std::vector<GameObject*> all;
+    for (Scene* s : loadedScenes())
+        for (auto& r : s->roots()) collectPathFrom(*r, head, rest, all);
+    std::sort(all.begin(), all.end());
+    return static_cast<size_t>(std::unique(all.begin(), all.end()) - all.begin());
+}
 
 GameObject* SceneManager::findObject(std::string_view pathOrName) const {
     // "A/B/C" may start at any object named A, so scripts can name a control

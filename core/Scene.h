@@ -91,6 +91,8 @@ public:
     // An object name, or a path whose first part is any object's name
     // ("Canvas/Button"), searched depth-first over every loaded scene.
     GameObject* findObject(std::string_view pathOrName) const;
+    // How many objects findObject's query matches (scripts refuse ambiguous ones).
+    size_t countObjects(std::string_view pathOrName) const;
 
     template <class T>
     T* findComponent(bool includeInactive = true) const {

@@ -8,6 +8,8 @@
 #include "core/Input.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
+#include "core/ui/EventSystem.h"
+#include "core/ui/Text.h"
 
 namespace core {
 namespace {
@@ -48,23 +50,16 @@ std::optional<SDL_Keycode> keyByName(const std::string& name) {
     return std::nullopt;
 }
 
-size_t countNamedBelow(const GameObject& o, const std::string& name) {
-    size_t n = 0;
-    for (auto& c : o.children()) {
-        if (c->isDestroyed()) continue;
-        n += (c->name() == name) + countNamedBelow(*c, name);
-    }
-    return n;
-}
-
 }  // namespace
 
-size_t ScriptRunner::countNamed(const std::string& name) const {
-    size_t n = 0;
-    for (Scene* s : engine_.scenes().loadedScenes())
-        for (auto& r : s->roots())
-            if (!r->isDestroyed()) n += (r->name() == name) + countNamedBelow(*r, name);
-    return n;
+void ScriptRunner::installUiHooks() {
+    // Scripts tap where a finger would and read what a player would see.
+    setHitTester([](const GameObject& o) { return ui::EventSystem::current()->screenCenterOf(o); },
+                 [](Vec2 p) { return ui::EventSystem::current()->raycast(p); });
+    setTextReader([](GameObject& o) -> std::optional<std::string> {
+        if (auto* t = o.getComponentInChildren<ui::Text>()) return t->text;
+        return std::nullopt;
+    });
 }
 
 void ScriptRunner::setScreenNameProvider(std::function<std::string()> fn) { hooks().screenName = std::move(fn); }
@@ -100,6 +95,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
         if (std::find(std::begin(verbs), std::end(verbs), c.verb) == std::end(verbs)) return bad("unknown command");
         if (c.verb == "wait" || c.verb == "frames") {
             if (!parseNumber(c.arg, c.number)) return bad("expected a non-negative number");
+            // An hour of simulated time at most: beyond that a typo, not a wait.
+            if (c.number > (c.verb == "wait" ? 3600.0 : 3600.0 * 60)) return bad("number too large");
             if (c.verb == "frames" && c.number != std::floor(c.number)) return bad("expected a whole number");
         } else if (c.verb == "expect-text") {
             const size_t s2 = c.arg.find_first_of(" \t");
@@ -169,9 +166,8 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     } else {
         GameObject* obj = engine_.scenes().findObject(c.arg);
         if (!obj) return fail(c, "no object \"" + c.arg + "\""), false;
-        if (c.arg.find('/') == std::string::npos) {
-            const size_t n = countNamed(c.arg);
-            if (n > 1) return fail(c, std::to_string(n) + " objects are named \"" + c.arg + "\" (give a path)"), false;
+        if (const size_t n = engine_.scenes().countObjects(c.arg); n > 1) {
+            return fail(c, std::to_string(n) + " objects match \"" + c.arg + "\" (give a longer path)"), false;
         }
         if (!obj->activeInHierarchy()) return fail(c, "object \"" + c.arg + "\" is inactive"), false;
         if (c.verb == "expect-text") {

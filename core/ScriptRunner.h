@@ -51,6 +51,8 @@ public:
     const std::string& error() const { return error_; }
 
     // Hooks ------------------------------------------------------------------
+    // The engine's own: taps through the UI event system, texts of UI labels.
+    static void installUiHooks();
     // The current screen's name (default: the active scene's name).
     static void setScreenNameProvider(std::function<std::string()> fn);
     // The visible text of an object (nullopt when it shows none).
@@ -62,7 +64,6 @@ public:
 private:
     bool run(const ScriptCommand& c);  // false: failed
     void fail(const ScriptCommand& c, const std::string& why);
-    size_t countNamed(const std::string& name) const;  // objects of that name in all loaded scenes
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;

@@ -3,6 +3,7 @@
 
 #include "core/EngineSetup.h"
 #include "core/ScriptRunner.h"
+#include "core/ui/UiBuild.h"
 
 using namespace core;
 
@@ -28,7 +29,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"tap", "missing argument"},
                       ParseErrorCase{"key f12", "unknown key"},
                       ParseErrorCase{"expect-text onlyapath", "expected a path and a text"},
-                      ParseErrorCase{"quit now", "quit takes no argument"}));
+                      ParseErrorCase{"quit now", "quit takes no argument"},
+                      ParseErrorCase{"frames 99999999999", "number too large"},
+                      ParseErrorCase{"wait 40000000", "number too large"}));
 
 TEST(ScriptParseTest, ReadsCommandsAndSkipsComments) {
     std::string err;
@@ -73,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunErrorCase{"tap hidden", "is inactive"},
                       RunErrorCase{"expect-screen Title", "line 1 (expect-screen Title): the screen is \"S\""},
                       RunErrorCase{"frames 2\nexpect-text plain Hi", "line 2"},
-                      RunErrorCase{"tap twin", "2 objects are named \"twin\" (give a path)"}));
+                      RunErrorCase{"tap twin", "2 objects match \"twin\" (give a longer path)"}));
 
 TEST(ScriptRunTest, CompletesAndWaitsFrames) {
     auto eng = createEngine(EngineConfig{.headless = true});
@@ -91,3 +94,43 @@ TEST(ScriptRunTest, CompletesAndWaitsFrames) {
     EXPECT_FALSE(runner.failed()) << runner.error();
     EXPECT_EQ(frames, 30);
 }
+
+// With the engine's UI hooks: a covered button and a label with another text.
+struct UiRunCase {
+    const char* script;
+    const char* fragment;  // empty: the script must pass
+};
+class ScriptUiTest : public ::testing::TestWithParam<UiRunCase> {};
+
+TEST_P(ScriptUiTest, TapsAndTextsAsAPlayerSeesThem) {
+    auto eng = createEngine(EngineConfig{.headless = true});
+    ScriptRunner::installUiHooks();
+    int clicks = 0;
+    eng->scenes().registerScene("S", [&clicks](Scene& s) {
+        GameObject& canvas = ui::build::canvas(s, "Canvas");
+        ui::build::button(canvas, "buttonFree", "", ui::Place::at({0.5f, 0.2f}, {300, 150})).onClick.addListener([&clicks] { ++clicks; });
+        ui::build::button(canvas, "buttonUnder", "", ui::Place::at({0.5f, 0.6f}, {300, 150}));
+        ui::build::rect(canvas, "blocker", ui::Place::at({0.5f, 0.6f}, {600, 400}), Color::black()).raycastTarget = true;
+        ui::build::text(canvas, "label", "Hello", 40, ui::Place::at({0.5f, 0.9f}, {400, 80}));
+    });
+    eng->scenes().loadScene("S");
+    eng->runFrames(1);
+    std::string err;
+    auto cmds = ScriptRunner::parse(GetParam().script, err);
+    ASSERT_TRUE(cmds) << err;
+    ScriptRunner runner(*eng, std::move(*cmds));
+    for (int i = 0; i < 100 && runner.step(); ++i) eng->frame(1.f / 60.f, false);
+    if (std::string(GetParam().fragment).empty()) {
+        EXPECT_FALSE(runner.failed()) << runner.error();
+        EXPECT_EQ(clicks, 1);
+    } else {
+        ASSERT_TRUE(runner.failed());
+        EXPECT_NE(runner.error().find(GetParam().fragment), std::string::npos) << runner.error();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptUiTest,
+    ::testing::Values(UiRunCase{"tap buttonFree\nexpect-text label Hello\nquit", ""},
+                      UiRunCase{"tap buttonUnder", "is covered by \"Canvas/blocker\""},
+                      UiRunCase{"expect-text label Goodbye", "the text is \"Hello\""}));
