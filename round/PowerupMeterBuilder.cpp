@@ -48,10 +48,10 @@ BingoPowerupHolder& BuildPowerupMeter(core::GameObject& parent, core::Vec2 posit
     // The end-phase count runs across the whole dial, not only the cap: it is
     // the one thing the player reads in the last seconds.
     holder.levelOverAreaGO = &go.addChild("levelOverAreaGO");
-    RoundArt::AddSprite(*holder.levelOverAreaGO, "plate", "sprites/ui/slider_track.svg", {kDial, 64}, kShowOrder, 1.5f);
+    RoundArt::AddSprite(*holder.levelOverAreaGO, "plate", "sprites/ui/slider_track.svg", {kDial + 30.f, 64}, kShowOrder, 1.5f);
     holder.levelOverText =
         &RoundArt::AddLabel(*holder.levelOverAreaGO, "levelOverText", "", 40, core::Color::white(), kShowOrder + 1);
-    holder.levelOverText->maxWidth = kDial - 20.f;
+    holder.levelOverText->maxWidth = kDial + 20.f;
     holder.levelOverText->shadowColor = RoundArt::kBrandDeep;
     holder.levelOverText->shadowOffset = {0, 4};
 

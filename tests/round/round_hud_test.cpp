@@ -3,6 +3,8 @@
 // the four-card scroller and the bingo counter.
 #include "level_fixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,13 +12,17 @@
 #include "core/Scene.h"
 #include "core/gfx/ParticleBurst.h"
 #include "core/ui/CanvasGroup.h"
+#include "core/ui/FontLibrary.h"
 #include "core/ui/Image.h"
 #include "core/ui/Text.h"
 #include "core/ui/UiBuild.h"
+#include "round/BingoBall.h"
+#include "round/BingoPowerupHolder.h"
 #include "round/CountdownNumber.h"
 #include "round/HUD_Bingo.h"
 #include "round/IngameStatCards.h"
 #include "round/MultiCardScrollController.h"
+#include "round/SpriteLabel.h"
 #include "round/UI_BingosAmount.h"
 #include "round/UI_CallSpeedButton.h"
 
@@ -299,6 +305,53 @@ TEST_F(LevelTest, BingosAmountShowsTheCurrentQuestsBingos) {
     save().questPathIndex = 1;
     Frames(1);
     EXPECT_EQ(amount.amountText->text, "12");
+}
+
+
+// Both layouts: the rack's six balls sit on its tray, however small the tray
+// is drawn, and the meter's end-phase count stays readable.
+TEST_F(LevelTest, RackBallsStayOnTheTrayAndTheEndCountReadsInBothLayouts) {
+    for (int questPath : {0, 1}) {
+        SCOPED_TRACE("quest path " + std::to_string(questPath));
+        LevelController_Bingo& round = StartRound(questPath);
+        BingoBallsHolder& rack = *round.ballsHolder;
+        FramesUntil([&] { return rack.ballsInRack.size() >= 8; });
+        Seconds(0.5);  // the last call's moves are over
+        std::vector<float> xs;
+        for (BingoBall* ball : rack.ballsInRack)
+            if (ball->innerGO->activeSelf()) xs.push_back(ball->gameObject().worldPosition().x);
+        ASSERT_EQ(xs.size(), 6u);
+        std::sort(xs.begin(), xs.end());
+        const core::Affine m = rack.gameObject().worldMatrix();
+        const float pitch = rack.inRackOffset * std::hypot(m.a, m.b);
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 0.5f) << "slot " << i;
+        // The last slot ends before the meter begins.
+        BingoPowerupHolder& meter = *round.powerupHolder;
+        if (meter.gameObject().worldPosition().y < 400.f) {
+            const core::Affine mm = meter.gameObject().worldMatrix();
+            EXPECT_LT(xs.back() + pitch / 2, meter.gameObject().worldPosition().x - 160.f * std::hypot(mm.a, mm.b));
+        }
+
+        FramesUntil([&] { return round.state == BingoRoundBase::State::EndOfLevel; });
+        Frames(2);
+        SpriteLabel& text = *meter.levelOverText;
+        ASSERT_TRUE(text.gameObject().activeInHierarchy());
+        const core::Affine t = text.gameObject().worldMatrix();
+        const float scale = std::hypot(t.a, t.b);
+        // The text as the meter draws it: rendered at its on-screen size,
+        // shrunk to the label's width when longer.
+        const int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+        const core::Texture run = core::ui::FontLibrary::instance().render(text.text, 0, px, core::ui::StyleBold);
+        ASSERT_TRUE(run);
+        const float fit = std::min(1.f, text.maxWidth * scale / static_cast<float>(run.width()));
+        const float width = static_cast<float>(run.width()) * fit;
+        EXPECT_GE(static_cast<float>(run.height()) * fit, 36.f) << "line height on screen, " << px << " px font";
+        const float left = text.gameObject().worldPosition().x - width / 2;
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(left + width, 1080.f);
+        engine().scenes().unloadAll();
+        Frames(1);
+    }
 }
 
 }  // namespace
