@@ -2,6 +2,7 @@
 // sources on a headless engine and the lock-step capture to WAV.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -294,7 +295,7 @@ int peak(const Wav& w, float from, float to, int side) {
 }  // namespace
 
 TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
-    const std::string path = files::persistentDataPath() + "/capture_test.wav";
+    const std::string path = files::persistentDataPath() + "/capture_test_" + std::to_string(getpid()) + ".wav";
     ASSERT_TRUE(startCapture(path));
     EXPECT_TRUE(sys().isCapturing());
     auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
