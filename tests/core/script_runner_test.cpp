@@ -7,6 +7,19 @@
 
 using namespace core;
 
+namespace {
+// Runs a script against the engine's loaded scenes for at most 100 frames;
+// returns the runner's error (empty when it passed).
+std::string runScript(Engine& eng, const char* script) {
+    std::string err;
+    auto cmds = ScriptRunner::parse(script, err);
+    if (!cmds) return "parse: " + err;
+    ScriptRunner runner(eng, std::move(*cmds));
+    for (int i = 0; i < 100 && runner.step(); ++i) eng.frame(1.f / 60.f, false);
+    return runner.failed() ? runner.error() : std::string();
+}
+}  // namespace
+
 struct ParseErrorCase {
     const char* script;
     const char* fragment;
@@ -61,13 +74,8 @@ TEST_P(ScriptRunErrorTest, StopsWithAClearLine) {
     });
     eng->scenes().loadScene("S");
     eng->runFrames(1);
-    std::string err;
-    auto cmds = ScriptRunner::parse(GetParam().script, err);
-    ASSERT_TRUE(cmds) << err;
-    ScriptRunner runner(*eng, std::move(*cmds));
-    for (int i = 0; i < 100 && runner.step(); ++i) eng->frame(1.f / 60.f, false);
-    ASSERT_TRUE(runner.failed());
-    EXPECT_NE(runner.error().find(GetParam().fragment), std::string::npos) << runner.error();
+    const std::string error = runScript(*eng, GetParam().script);
+    EXPECT_NE(error.find(GetParam().fragment), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,17 +123,12 @@ TEST_P(ScriptUiTest, TapsAndTextsAsAPlayerSeesThem) {
     });
     eng->scenes().loadScene("S");
     eng->runFrames(1);
-    std::string err;
-    auto cmds = ScriptRunner::parse(GetParam().script, err);
-    ASSERT_TRUE(cmds) << err;
-    ScriptRunner runner(*eng, std::move(*cmds));
-    for (int i = 0; i < 100 && runner.step(); ++i) eng->frame(1.f / 60.f, false);
+    const std::string error = runScript(*eng, GetParam().script);
     if (std::string(GetParam().fragment).empty()) {
-        EXPECT_FALSE(runner.failed()) << runner.error();
+        EXPECT_EQ(error, "");
         EXPECT_EQ(clicks, 1);
     } else {
-        ASSERT_TRUE(runner.failed());
-        EXPECT_NE(runner.error().find(GetParam().fragment), std::string::npos) << runner.error();
+        EXPECT_NE(error.find(GetParam().fragment), std::string::npos) << error;
     }
 }
 
