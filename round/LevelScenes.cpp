@@ -251,11 +251,5 @@ void BuildRoundScene4Cards(core::Scene& scene) {
     if (auto* round = scene.findComponent<LevelController_Bingo>()) round->quickStart_questPathIndex = 1;
 }
 
-void Register(core::SceneManager& scenes) {
-    scenes.registerScene(kRoundScene, BuildRoundScene);
-    scenes.registerScene(kRoundScene4Cards, BuildRoundScene4Cards);
-    scenes.registerScene(kHudScene, BuildHudScene);
-    scenes.registerScene(kRequiredScene, BuildRequiredLevelStuff);
-}
 
 }  // namespace LevelScenes

@@ -13,8 +13,6 @@ inline constexpr const char* kRoundScene4Cards = "pop_scene_game_traditional_4ca
 inline constexpr const char* kHudScene = "Hud";
 inline constexpr const char* kRequiredScene = "RequiredLevelStuff";
 
-void Register(core::SceneManager& scenes);
-
 void BuildRoundScene(core::Scene& scene);
 void BuildRoundScene4Cards(core::Scene& scene);
 void BuildHudScene(core::Scene& scene);

@@ -13,9 +13,7 @@
 
 namespace ScreenFramework {
 
-void RegisterScenes(core::SceneManager& scenes) {
-    scenes.registerScene("UI_BackgroundScene", BuildBackgroundScene);
-    scenes.registerScene("UI_RequiredObjects", BuildRequiredObjects);
+void RegisterDevelopmentScenes(core::SceneManager& scenes) {
     RegisterDevScreens(scenes);
     RegisterDevLauncher(scenes);
 }

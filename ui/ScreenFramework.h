@@ -1,10 +1,9 @@
 #pragma once
 // ScreenFramework: how the screen framework meets the game's start-up.
 //
-//   RegisterScenes  the added scenes every menu screen loads
-//                   ("UI_BackgroundScene", "UI_RequiredObjects") and the
-//                   developer screens "UI_DevScreenA", "UI_DevScreenB" and
-//                   the overlay "UI_DevOverlay";
+//   RegisterDevelopmentScenes  the developer screens "UI_DevScreenA",
+//                   "UI_DevScreenB", the overlay "UI_DevOverlay" and the
+//                   launcher (the game's scenes are in screens/ScreenList);
 //   Install         the persistent start-up objects (game state, image
 //                   loader, analytics, advertising identifier) and the
 //                   automation runner's screen name. `developerScene` is
@@ -16,7 +15,7 @@
 
 namespace ScreenFramework {
 
-void RegisterScenes(core::SceneManager& scenes);
+void RegisterDevelopmentScenes(core::SceneManager& scenes);
 void Install(core::Engine& engine, const std::string& developerScene);
 
 // Scene builders (one file each).

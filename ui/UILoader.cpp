@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "ui/SceneNames.h"
 #include "ui/UI_Screen_Base.h"
 
 // Runs before the screen's first frame: the builder has set every field by
@@ -12,8 +13,8 @@ void UILoader::start() {
     gameObject().setWorldPosition({0, 0});
     ApplyAlpha(1);
     auto& scenes = core::engine().scenes();
-    if (loadBackgroundScene) scenes.loadSceneAdditiveNow("UI_BackgroundScene");
-    scenes.loadSceneAdditiveNow("UI_RequiredObjects");
+    if (loadBackgroundScene) scenes.loadSceneAdditiveNow(SceneNames::kBackgroundScene);
+    scenes.loadSceneAdditiveNow(SceneNames::kRequiredObjects);
     std::vector<UI_Screen_Base*> screens;
     for (core::Scene* s : scenes.loadedScenes())
         for (auto& r : s->roots())

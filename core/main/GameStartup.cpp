@@ -15,6 +15,7 @@
 #include "round/LevelScenes.h"
 #include "round/RoundScenes.h"
 #include "round/SpriteLabel.h"
+#include "screens/ScreenList.h"
 #include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
 
@@ -55,10 +56,10 @@ void InstallStartup(core::App& app) {
         InstallScriptTextReader();
         core::RegisterEngineDemo(engine.scenes());
         RegisterRoundScenes(engine.scenes());
-        LevelScenes::Register(engine.scenes());
+        ScreenList::RegisterAll(engine.scenes());
         LevelAutoPlay::Install(engine, options().autoplay, options().questPath, options().land);
         RegisterTestScene_AllText(engine.scenes());
-        ScreenFramework::RegisterScenes(engine.scenes());
+        ScreenFramework::RegisterDevelopmentScenes(engine.scenes());
         // Auto-play drives rounds: without a round scene to start from it
         // would wait for ever, so it starts the two-card round by default.
         const std::string first = !scene.empty()           ? scene

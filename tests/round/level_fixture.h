@@ -27,6 +27,7 @@
 #include "round/RoundArt.h"
 #include "ui/GlobalUIController.h"
 #include "util/ZvRandom.h"
+#include "screens/ScreenList.h"
 #include "support/FreshGameState.h"
 
 namespace leveltest {
@@ -35,7 +36,7 @@ class LevelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         engine_ = core::createEngine(core::EngineConfig{.headless = true});
-        LevelScenes::Register(engine_->scenes());
+        ScreenList::RegisterAll(engine_->scenes());
     }
     static void TearDownTestSuite() { engine_.reset(); }
 

@@ -20,6 +20,7 @@
 #include "core/ui/UiBuild.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
+#include "ui/SceneNames.h"
 #include "ui/ScreenFramework.h"
 #include "ui/TransitionCover.h"
 #include "ui/UILoader.h"
@@ -85,7 +86,9 @@ protected:
         core::files::setPersistentDataPath(dataDir_.string());
         engine = core::createEngine(core::EngineConfig{.headless = true});
         auto& scenes = engine->scenes();
-        ScreenFramework::RegisterScenes(scenes);
+        scenes.registerScene(SceneNames::kBackgroundScene, ScreenFramework::BuildBackgroundScene);
+        scenes.registerScene(SceneNames::kRequiredObjects, ScreenFramework::BuildRequiredObjects);
+        ScreenFramework::RegisterDevelopmentScenes(scenes);
         for (const char* s : {"S_T", "S_A", "S_B"}) scenes.registerScene(s, buildProbeScreen);
         for (const char* s : {"O_A", "O_B"}) scenes.registerScene(s, buildProbeOverlay);
     }

@@ -1,0 +1,32 @@
+#include "screens/ScreenList.h"
+
+#include <array>
+
+#include "round/LevelScenes.h"
+#include "ui/ScreenFramework.h"
+#include "ui/SceneNames.h"
+
+namespace {
+using K = SceneKind;
+namespace SN = SceneNames;
+
+// Keep the rows in the order a player meets the scenes.
+constexpr std::array kEntries{
+    ScreenListEntry{SN::kBackgroundScene, K::Added, ScreenFramework::BuildBackgroundScene, false},
+    ScreenListEntry{SN::kRequiredObjects, K::Added, ScreenFramework::BuildRequiredObjects, false},
+    ScreenListEntry{SN::kRound, K::Screen, LevelScenes::BuildRoundScene, false},
+    ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},
+    ScreenListEntry{SN::kHud, K::Added, LevelScenes::BuildHudScene, false},
+    ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
+};
+}  // namespace
+
+namespace ScreenList {
+
+std::span<const ScreenListEntry> Entries() { return kEntries; }
+
+void RegisterAll(core::SceneManager& scenes) {
+    for (const auto& e : kEntries) scenes.registerScene(e.name, e.build);
+}
+
+}  // namespace ScreenList
