@@ -1,5 +1,29 @@
 #include "round/LevelCompleteStats.h"
 
+#include <array>
+#include <utility>
+
+#include "ui/UI_TextCountup.h"
+
+namespace {
+using LCS = LevelCompleteStats;
+// The fields a panel may name. Flags are neither numbers nor times, so
+// naming one shows the missing-value marker like any unknown name.
+const std::array<std::pair<std::string_view, int32_t*>, 10> kIntFields{{
+    {"levelGems", &LCS::levelGems},
+    {"levelTotalBingos", &LCS::levelTotalBingos},
+    {"levelSingleBingos", &LCS::levelSingleBingos},
+    {"levelDoubleBingos", &LCS::levelDoubleBingos},
+    {"levelTripleBingos", &LCS::levelTripleBingos},
+    {"levelQuadrupleBingos", &LCS::levelQuadrupleBingos},
+    {"levelPuzzlePieces", &LCS::levelPuzzlePieces},
+    {"levelLandTokens", &LCS::levelLandTokens},
+    {"levelKeys", &LCS::levelKeys},
+    {"levelCash", &LCS::levelCash},
+}};
+const std::array<std::pair<std::string_view, float*>, 1> kFloatFields{{{"levelTime", &LCS::levelTime}}};
+}  // namespace
+
 void LevelCompleteStats::Reset() {
     unlockedNewLand = false;
     levelGems = 0;
@@ -12,4 +36,21 @@ void LevelCompleteStats::Reset() {
     levelTime = 0.f;
     success = false;
     levelCash = 0;
+}
+
+std::optional<int32_t> LevelCompleteStats::FindInt(std::string_view name) {
+    for (const auto& [n, field] : kIntFields)
+        if (n == name) return *field;
+    return std::nullopt;
+}
+
+std::optional<float> LevelCompleteStats::FindFloat(std::string_view name) {
+    for (const auto& [n, field] : kFloatFields)
+        if (n == name) return *field;
+    return std::nullopt;
+}
+
+void LevelCompleteStats::InstallAsCountupSource() {
+    UI_TextCountup::SetStatSource({[](std::string_view n) { return FindInt(n); },
+                                   [](std::string_view n) { return FindFloat(n); }});
 }

@@ -3,7 +3,13 @@
 // screen and the new-land overlay to show. Process-wide static record: the
 // round's completion resets it and writes it, and it holds until the next
 // round completes.
+//
+// Its numbers can also be read by field name (FindInt / FindFloat), so
+// results panels name the statistic they show; InstallAsCountupSource
+// connects that lookup to the count-up labels at start-up.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 class LevelCompleteStats {
 public:
@@ -24,4 +30,10 @@ public:
     static inline int32_t levelCash = 0;
 
     static void Reset();
+
+    // The whole-number (respectively time) statistic of that exact field
+    // name; nullopt for an unknown name or one of the other kind.
+    static std::optional<int32_t> FindInt(std::string_view name);
+    static std::optional<float> FindFloat(std::string_view name);
+    static void InstallAsCountupSource();
 };

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Postfix of the numbers 1 ... 50 (entry k belongs to the number k + 1).
-constexpr int kPostfixCount = 50;
-
 const char* postfixForNumber(int n) {
     const int lastTwo = n % 100;
     if (lastTwo >= 11 && lastTwo <= 13) return "th";
@@ -93,9 +90,10 @@ std::string ZvUtils::FloatToTimeString(float time, TimeStringFormat format) {
     return sb;
 }
 
+// Places past the fiftieth follow the same English rule ("51st", "111th"),
+// so a long ranking never reads "51th".
 const char* ZvUtils::GetPlacePostfixString(int32_t place) {
-    const int32_t index = std::clamp(place, 0, kPostfixCount - 1);
-    return postfixForNumber(index + 1);
+    return postfixForNumber(static_cast<int>((static_cast<int64_t>(std::max(place, 0)) + 1) % 100));
 }
 
 std::string ZvUtils::GetCardinalString(int32_t number) {

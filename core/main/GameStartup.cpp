@@ -12,6 +12,7 @@
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
 #include "round/LevelAutoPlay.h"
+#include "round/LevelCompleteStats.h"
 #include "round/LevelScenes.h"
 #include "round/RoundScenes.h"
 #include "round/SpriteLabel.h"
@@ -54,6 +55,7 @@ void InstallStartup(core::App& app) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
         InstallScriptTextReader();
+        LevelCompleteStats::InstallAsCountupSource();
         core::RegisterEngineDemo(engine.scenes());
         RegisterRoundScenes(engine.scenes());
         ScreenList::RegisterAll(engine.scenes());

@@ -71,12 +71,12 @@ TEST(ZvUtilsTime, AppendKeepsWhatIsThere) {
 TEST(ZvUtilsOrdinal, CardinalStrings) {
     const std::pair<int, const char*> cases[] = {
         {0, "1st"},   {1, "2nd"},   {2, "3rd"},   {3, "4th"},   {10, "11th"}, {11, "12th"}, {12, "13th"},
-        {20, "21st"}, {21, "22nd"}, {22, "23rd"}, {30, "31st"}, {42, "43rd"}, {49, "50th"}, {50, "51th"},
-        {100, "101th"},
+        {20, "21st"}, {21, "22nd"}, {22, "23rd"}, {30, "31st"}, {42, "43rd"}, {49, "50th"}, {50, "51st"},
+        {51, "52nd"}, {99, "100th"}, {100, "101st"}, {110, "111th"}, {111, "112th"}, {120, "121st"}, {1000, "1001st"},
     };
     for (auto [n, text] : cases) EXPECT_EQ(ZvUtils::GetCardinalString(n), text) << n;
     EXPECT_STREQ(ZvUtils::GetPlacePostfixString(-4), "st");
-    EXPECT_STREQ(ZvUtils::GetPlacePostfixString(70), "th");
+    EXPECT_STREQ(ZvUtils::GetPlacePostfixString(70), "st");
 }
 
 TEST(ZvUtilsScale, MapsAndLimits) {
