@@ -36,6 +36,14 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_option("--log", opts_.logFile, "Write every log line to this file");
     cli_.add_option("--capture-audio", opts_.captureAudio, "Write the mixed sound output to this WAV file");
     cli_.add_option("--window", opts_.windowWidth, "Window width (the height follows the portrait aspect)");
+    cli_.footer(
+        "Script commands (one a line, '#' starts a comment):\n"
+        "  wait SECONDS | frames N | key escape|back|space|enter|LETTER | quit\n"
+        "  tap PATH               fails when the object is missing, inactive, covered or not unique\n"
+        "  tap-if PATH            taps when it could, otherwise goes on (fails only when not unique)\n"
+        "  expect-screen NAME | expect-text PATH TEXT | screenshot FILE.png\n"
+        "PATH is an object's name or \"A/B/C\": A anywhere, each further part at any depth below\n"
+        "the part before (\"UI_TreasuresOverlay/closeButton\"). See core/ScriptRunner.h.");
 }
 
 App::~App() {

@@ -124,63 +124,55 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
 Scene* SceneManager::activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
 
 namespace {
-// Depth-first: the first object named `head` at or below `o` whose subtree
-// holds `rest` (a path below it).
-GameObject* findPathFrom(GameObject& o, std::string_view head, std::string_view rest) {
-    if (o.isDestroyed()) return nullptr;
-    if (o.name() == head)
-        if (GameObject* hit = rest.empty() ? &o : o.find(rest)) return hit;
-    for (auto& c : o.children())
-        if (GameObject* hit = findPathFrom(*c, head, rest)) return hit;
-    return nullptr;
-}
-void collectPathFrom(GameObject& o, std::string_view head, std::string_view rest, std::vector<GameObject*>& out) {
-    if (o.isDestroyed()) return;
-    if (o.name() == head) {
-        if (rest.empty()) {
-            out.push_back(&o);
-        } else {
-            // Every way the rest of the path continues below this object.
-            std::vector<GameObject*> level{&o};
-            for (size_t start = 0; start <= rest.size() && !level.empty();) {
-                const size_t slash = rest.find('/', start);
-                const std::string_view part = rest.substr(start, slash == std::string_view::npos ? rest.size() - start : slash - start);
-                std::vector<GameObject*> next;
-                for (GameObject* g : level)
-                    for (auto& c : g->children())
-                        if (!c->isDestroyed() && c->name() == part) next.push_back(c.get());
-                level.swap(next);
-                if (slash == std::string_view::npos) break;
-                start = slash + 1;
-            }
-            out.insert(out.end(), level.begin(), level.end());
-        }
+// Every object named `name` strictly below `o`, in depth-first order.
+void collectNamedBelow(GameObject& o, std::string_view name, std::vector<GameObject*>& out) {
+    for (auto& c : o.children()) {
+        if (c->isDestroyed()) continue;
+        if (c->name() == name) out.push_back(c.get());
+        collectNamedBelow(*c, name, out);
     }
-    for (auto& c : o.children()) collectPathFrom(*c, head, rest, out);
+}
+
+std::vector<std::string_view> splitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        if (slash == std::string_view::npos) return parts;
+        start = slash + 1;
+    }
 }
 }  // namespace
 
-size_t SceneManager::countObjects(std::string_view pathOrName) const {
-    const size_t slash = pathOrName.find('/');
-    const std::string_view head = pathOrName.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : pathOrName.substr(slash + 1);
-    std::vector<GameObject*> all;
+std::vector<GameObject*> SceneManager::matchObjects(std::string_view pathOrName) const {
+    // Each part of "A/B/C" matches at any depth below the part before it, and
+    // the first part anywhere, so scripts name a control by the few names
+    // that tell it apart ("UI_TreasuresOverlay/closeButton").
+    const std::vector<std::string_view> parts = splitPath(pathOrName);
+    std::vector<GameObject*> level;
     for (Scene* s : loadedScenes())
-        for (auto& r : s->roots()) collectPathFrom(*r, head, rest, all);
-    std::sort(all.begin(), all.end());
-    return static_cast<size_t>(std::unique(all.begin(), all.end()) - all.begin());
+        for (auto& r : s->roots()) {
+            if (r->isDestroyed()) continue;
+            if (r->name() == parts[0]) level.push_back(r.get());
+            collectNamedBelow(*r, parts[0], level);
+        }
+    for (size_t i = 1; i < parts.size() && !level.empty(); ++i) {
+        std::vector<GameObject*> next;
+        for (GameObject* g : level) collectNamedBelow(*g, parts[i], next);
+        // A match below two nested matches of the part before is one object.
+        std::vector<GameObject*> unique;
+        for (GameObject* g : next)
+            if (std::find(unique.begin(), unique.end(), g) == unique.end()) unique.push_back(g);
+        level.swap(unique);
+    }
+    return level;
 }
 
+size_t SceneManager::countObjects(std::string_view pathOrName) const { return matchObjects(pathOrName).size(); }
+
 GameObject* SceneManager::findObject(std::string_view pathOrName) const {
-    // "A/B/C" may start at any object named A, so scripts can name a control
-    // by the part of its path that tells it apart ("statCard_bingos/amountText").
-    const size_t slash = pathOrName.find('/');
-    const std::string_view head = pathOrName.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : pathOrName.substr(slash + 1);
-    for (Scene* s : loadedScenes())
-        for (auto& r : s->roots())
-            if (GameObject* hit = findPathFrom(*r, head, rest)) return hit;
-    return nullptr;
+    const std::vector<GameObject*> all = matchObjects(pathOrName);
+    return all.empty() ? nullptr : all.front();
 }
 
 Scene* SceneManager::build(const std::string& name) {

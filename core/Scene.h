@@ -88,8 +88,11 @@ public:
     Scene& persistentScene() { return *persistent_; }
     // The first scene loaded by a single load ("the active scene").
     Scene* activeScene() const;
-    // An object name, or a path whose first part is any object's name
-    // ("Canvas/Button"), searched depth-first over every loaded scene.
+    // An object name, or a path "A/B/C" whose first part is any object's name
+    // and whose every further part matches at any depth below the part before
+    // ("UI_LevelOver/buttonNextLevel"), over every loaded scene. Matches come
+    // depth-first, scenes in load order; findObject answers the first.
+    std::vector<GameObject*> matchObjects(std::string_view pathOrName) const;
     GameObject* findObject(std::string_view pathOrName) const;
     // How many objects findObject's query matches (scripts refuse ambiguous ones).
     size_t countObjects(std::string_view pathOrName) const;

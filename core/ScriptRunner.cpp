@@ -73,7 +73,7 @@ void ScriptRunner::setHitTester(std::function<std::optional<Vec2>(const GameObje
 }
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string& text, std::string& error) {
-    static const char* verbs[] = {"wait", "frames", "tap", "key", "expect-screen", "expect-text", "screenshot", "quit"};
+    static const char* verbs[] = {"wait", "frames", "tap", "tap-if", "key", "expect-screen", "expect-text", "screenshot", "quit"};
     std::vector<ScriptCommand> out;
     std::istringstream in(text);
     std::string raw;
@@ -142,6 +142,34 @@ bool ScriptRunner::step() {
     return false;
 }
 
+ScriptRunner::Lookup ScriptRunner::present(const std::string& path) const {
+    GameObject* obj = engine_.scenes().findObject(path);
+    if (!obj) return {nullptr, false, "no object \"" + path + "\""};
+    if (const size_t n = engine_.scenes().countObjects(path); n > 1)
+        return {nullptr, true, std::to_string(n) + " objects match \"" + path + "\" (give a longer path)"};
+    if (!obj->activeInHierarchy()) return {nullptr, false, "object \"" + path + "\" is inactive"};
+    return {obj, false, {}};
+}
+
+ScriptRunner::Lookup ScriptRunner::tappable(const std::string& path) {
+    auto& h = hooks();
+    Lookup l = present(path);
+    if (!l.obj) return l;
+    std::optional<Vec2> at = h.centerOf ? h.centerOf(*l.obj) : std::nullopt;
+    if (!at) return {nullptr, false, "object \"" + path + "\" has no area to tap"};
+    GameObject* top = h.topmostAt ? h.topmostAt(*at) : nullptr;
+    if (top != l.obj && !(top && top->isDescendantOf(l.obj)) && !(top && l.obj->isDescendantOf(top)))
+        return {nullptr, false,
+                "object \"" + path + "\" is covered by " + (top ? "\"" + top->path() + "\"" : "nothing that takes taps")};
+    tapPoint_ = *at;
+    return l;
+}
+
+void ScriptRunner::tapNow() {
+    input().injectTap(tapPoint_);
+    framesToRun_ = 1;
+}
+
 bool ScriptRunner::run(const ScriptCommand& c) {
     auto& h = hooks();
     if (c.verb == "wait") {
@@ -163,28 +191,27 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         std::string name = h.screenName ? h.screenName() : "";
         if (name.empty() && engine_.scenes().activeScene()) name = engine_.scenes().activeScene()->name();
         if (name != c.arg) return fail(c, "the screen is \"" + name + "\""), false;
-    } else {
-        GameObject* obj = engine_.scenes().findObject(c.arg);
-        if (!obj) return fail(c, "no object \"" + c.arg + "\""), false;
-        if (const size_t n = engine_.scenes().countObjects(c.arg); n > 1) {
-            return fail(c, std::to_string(n) + " objects match \"" + c.arg + "\" (give a longer path)"), false;
+    } else if (c.verb == "tap-if") {
+        // Flows whose length depends on the game (pages, chests, pieces):
+        // tap while there is something to tap, otherwise carry on.
+        const Lookup l = tappable(c.arg);
+        if (l.obj) {
+            tapNow();
+        } else if (l.ambiguous) {
+            return fail(c, l.why), false;  // an ambiguous name is a script fault either way
+        } else {
+            logDebug("tap-if " + c.arg + ": not tapped, " + l.why);
         }
-        if (!obj->activeInHierarchy()) return fail(c, "object \"" + c.arg + "\" is inactive"), false;
-        if (c.verb == "expect-text") {
-            std::optional<std::string> t = h.textOf ? h.textOf(*obj) : std::nullopt;
-            if (!t) return fail(c, "object \"" + c.arg + "\" shows no text"), false;
-            if (*t != c.arg2) return fail(c, "the text is \"" + *t + "\""), false;
-        } else {  // tap
-            std::optional<Vec2> at = h.centerOf ? h.centerOf(*obj) : std::nullopt;
-            if (!at) return fail(c, "object \"" + c.arg + "\" has no area to tap"), false;
-            GameObject* top = h.topmostAt ? h.topmostAt(*at) : nullptr;
-            if (top != obj && !(top && top->isDescendantOf(obj)) && !(top && obj->isDescendantOf(top))) {
-                return fail(c, "object \"" + c.arg + "\" is covered by " + (top ? "\"" + top->path() + "\"" : "nothing that takes taps")),
-                       false;
-            }
-            input().injectTap(*at);
-            framesToRun_ = 1;
-        }
+    } else if (c.verb == "tap") {
+        const Lookup l = tappable(c.arg);
+        if (!l.obj) return fail(c, l.why), false;
+        tapNow();
+    } else {  // expect-text
+        const Lookup l = present(c.arg);
+        if (!l.obj) return fail(c, l.why), false;
+        std::optional<std::string> t = h.textOf ? h.textOf(*l.obj) : std::nullopt;
+        if (!t) return fail(c, "object \"" + c.arg + "\" shows no text"), false;
+        if (*t != c.arg2) return fail(c, "the text is \"" + *t + "\""), false;
     }
     return true;
 }

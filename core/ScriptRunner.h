@@ -7,12 +7,22 @@
 //   frames 30
 //   tap Canvas/buttonPlay    a path or a unique object name; fails when the
 //                            object is missing, inactive or covered, or
-//                            when several objects carry the name
+//                            when several objects match
+//   tap-if Chest_1           taps when the object is there, active and not
+//                            covered, otherwise goes on (for flows whose
+//                            length depends on the game); still fails
+//                            when several objects match
 //   key escape               escape, back, or a single letter
 //   expect-screen UI_TitleScreen
 //   expect-text Canvas/title Hello world
 //   screenshot out.png
 //   quit
+//
+// Paths: "A/B/C" starts at any object named A, and each further part
+// matches at any depth below the part before it, so
+// "UI_TreasuresOverlay/closeButton" is the close button anywhere below the
+// chest overlay's root. Roots of screens and overlays carry their
+// component's name, which keeps two "closeButton"s apart.
 //
 // A failed command stops the run with one line naming the command and its
 // line number. The game answers "which screen" and "what text" through the
@@ -63,12 +73,23 @@ public:
 
 private:
     bool run(const ScriptCommand& c);  // false: failed
+    struct Lookup {
+        GameObject* obj = nullptr;  // none: `why` says what is wrong
+        bool ambiguous = false;     // several objects match
+        std::string why;
+    };
+    // The one active object `path` names.
+    Lookup present(const std::string& path) const;
+    // The same, and a tap at its centre would reach it (remembered for tapNow).
+    Lookup tappable(const std::string& path);
+    void tapNow();
     void fail(const ScriptCommand& c, const std::string& why);
 
     Engine& engine_;
     std::vector<ScriptCommand> commands_;
     size_t next_ = 0;
     int framesToRun_ = 0;
+    Vec2 tapPoint_{};
     bool finished_ = false;
     std::string error_;
 };

@@ -152,15 +152,38 @@ TEST_F(EngineFixture, UnknownSceneLogsAndLoadsNothing) {
     EXPECT_TRUE(cap.contains("scene is not registered: Nowhere"));
 }
 
-TEST_F(EngineFixture, FindObjectTakesANameOrAPathFromAnyObject) {
+TEST_F(EngineFixture, FindObjectTakesANameOrAPathWhosePartsMatchAtAnyDepth) {
     GameObject& screen = scene().createRoot("Screen");
     GameObject& button = screen.addChild("Canvas").addChild("Panel").addChild("Button");
     screen.addChild("Other").addChild("Button2");
+    // Two overlays with a close button each, one nested deeper, one with a
+    // nested panel of the same name as its parent part.
+    GameObject& closeA = scene().createRoot("OverlayA").addChild("Canvas").addChild("SafeArea").addChild("closeButton");
+    GameObject& overlayB = scene().createRoot("OverlayB");
+    GameObject& closeB = overlayB.addChild("closeButton");
+    GameObject& label = overlayB.addChild("box").addChild("box").addChild("label");
     struct Case {
         const char* query;
         GameObject* expected;
-    } cases[] = {{"Button", &button},        {"Screen/Canvas/Panel/Button", &button},
-                 {"Panel/Button", &button},  {"Canvas/Button", nullptr},
-                 {"Missing/Button", nullptr}, {"Button3", nullptr}};
-    for (const Case& c : cases) EXPECT_EQ(eng->scenes().findObject(c.query), c.expected) << c.query;
+        size_t count;
+    } cases[] = {
+        {"Button", &button, 1},
+        {"Screen/Canvas/Panel/Button", &button, 1},
+        {"Panel/Button", &button, 1},
+        {"Canvas/Button", &button, 1},  // Panel in between
+        {"Screen/Button", &button, 1},
+        {"Other/Button", nullptr, 0},  // a name is whole, not a prefix
+        {"Missing/Button", nullptr, 0},
+        {"Button3", nullptr, 0},
+        {"OverlayA/closeButton", &closeA, 1},
+        {"OverlayB/closeButton", &closeB, 1},
+        {"closeButton", &closeA, 2},  // the first in scene order; scripts refuse it as ambiguous
+        {"Canvas/closeButton", &closeA, 1},
+        {"box/label", &label, 1},  // found through either box, counted once
+        {"Button/Canvas", nullptr, 0},  // parts go downwards only
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng->scenes().findObject(c.query), c.expected) << c.query;
+        EXPECT_EQ(eng->scenes().countObjects(c.query), c.count) << c.query;
+    }
 }

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"wait -1", "expected a non-negative number"},
                       ParseErrorCase{"frames 2.5", "expected a whole number"},
                       ParseErrorCase{"tap", "missing argument"},
+                      ParseErrorCase{"tap-if", "missing argument"},
                       ParseErrorCase{"key f12", "unknown key"},
                       ParseErrorCase{"expect-text onlyapath", "expected a path and a text"},
                       ParseErrorCase{"quit now", "quit takes no argument"},
@@ -84,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RunErrorCase{"tap hidden", "is inactive"},
                       RunErrorCase{"expect-screen Title", "line 1 (expect-screen Title): the screen is \"S\""},
                       RunErrorCase{"frames 2\nexpect-text plain Hi", "line 2"},
-                      RunErrorCase{"tap twin", "2 objects match \"twin\" (give a longer path)"}));
+                      RunErrorCase{"tap twin", "2 objects match \"twin\" (give a longer path)"},
+                      RunErrorCase{"tap-if twin", "line 1 (tap-if twin): 2 objects match"},
+                      RunErrorCase{"tap-if hidden\ntap-if nothere\nexpect-text holder/twin Hi", "line 3 (expect-text holder/twin Hi): object \"holder/twin\" shows no text"}));
 
 TEST(ScriptRunTest, CompletesAndWaitsFrames) {
     auto eng = createEngine(EngineConfig{.headless = true});
@@ -120,6 +123,9 @@ TEST_P(ScriptUiTest, TapsAndTextsAsAPlayerSeesThem) {
         ui::build::button(canvas, "buttonUnder", "", ui::Place::at({0.5f, 0.6f}, {300, 150}));
         ui::build::rect(canvas, "blocker", ui::Place::at({0.5f, 0.6f}, {600, 400}), Color::black()).raycastTarget = true;
         ui::build::text(canvas, "label", "Hello", 40, ui::Place::at({0.5f, 0.9f}, {400, 80}));
+        auto& hidden = ui::build::button(canvas, "hiddenButton", "", ui::Place::at({0.5f, 0.4f}, {300, 100}));
+        hidden.onClick.addListener([&clicks] { clicks += 100; });
+        hidden.gameObject().setActive(false);
     });
     eng->scenes().loadScene("S");
     eng->runFrames(1);
@@ -135,5 +141,7 @@ TEST_P(ScriptUiTest, TapsAndTextsAsAPlayerSeesThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptUiTest,
     ::testing::Values(UiRunCase{"tap buttonFree\nexpect-text label Hello\nquit", ""},
+                      // tap-if taps what is free and passes over what is missing, hidden or covered
+                      UiRunCase{"tap-if missing\ntap-if buttonUnder\ntap-if hiddenButton\ntap-if Canvas/buttonFree\nquit", ""},
                       UiRunCase{"tap buttonUnder", "is covered by \"Canvas/blocker\""},
                       UiRunCase{"expect-text label Goodbye", "the text is \"Hello\""}));
