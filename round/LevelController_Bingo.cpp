@@ -29,6 +29,7 @@
 #include "round/SpriteLabel.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
+#include "ui/SceneNames.h"
 #include "util/ZvRandom.h"
 #include "util/ZvSeededRandom.h"
 
@@ -348,27 +349,8 @@ void LevelController_Bingo::GetFreeInitialNumber() {
         if (BingoCardNumber* centre = card->GetCentreNumber()) centre->SetDaubed(true, true, true);
 }
 
-namespace {
-// Until the results screen exists a finished round goes back to the
-// development launcher, after a moment on the end phase.
-constexpr const char* kDevLauncher = "UI_DevLauncher";
-core::Task ReturnToDevLauncherCR() {
-    co_await core::waitSeconds(1.f);
-    GlobalUIController::StartScreen(kDevLauncher, 0.3f, false);
-}
-}  // namespace
-
 void LevelController_Bingo::RequestResultsScreen() {
-    // The results screen comes with a later part of the game; until it is
-    // there the round stays on its end phase (or returns to the launcher)
-    // rather than loading nothing.
-    const char* kResults = "UI_LevelOver";
-    if (core::hasEngine() && core::engine().scenes().isRegistered(kResults)) {
-        GlobalUIController::StartScreen(kResults, 0.3f, true);
-    } else {
-        core::logDebug(std::string("round over: ") + kResults + " requested (not in this build)");
-        if (core::hasEngine() && core::engine().scenes().isRegistered(kDevLauncher)) startTask(ReturnToDevLauncherCR());
-    }
+    GlobalUIController::StartScreen(SceneNames::kLevelOver, 0.3f, true);
 }
 
 // ---- frame ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "round/LevelScenes.h"
+#include "screens/UI_LevelOver.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
 
@@ -18,6 +19,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},
     ScreenListEntry{SN::kHud, K::Added, LevelScenes::BuildHudScene, false},
     ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
+    ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
 };
 }  // namespace
 

@@ -1499,6 +1499,211 @@ def cover_wipe():
     return s
 
 
+# --------------------------------------------------------------------------- results screen
+# Stat cards are reward tiles: a glossy tile in the reward's colour with a
+# soft sunburst behind the icon (the icon is a separate sprite so one tile
+# builder serves every reward), the amount over the tile's lower half and a
+# cream caption plate at the foot.
+
+STAT_CARDS = [('bingos', PICKUPS['instant_bingo']), ('keys', '#8A5CF0'), ('puzzle', PICKUPS['puzzle']),
+              ('coins', '#F7B52C'), ('land', PICKUPS['land_token'])]
+
+
+def sunburst(s, cx, cy, r, n, color, alpha):
+    """Wedges that fade out towards radius r (no clipping needed)."""
+    fill = s.rad([(0, color, alpha), (0.55, color, alpha * 0.6), (1, color, 0)], cx=cx, cy=cy, r=r, user=True)
+    d = ''
+    for i in range(n):
+        a0 = 360.0 * i / n
+        a1 = a0 + 360.0 / n * 0.5
+        p0, p1 = polar(cx, cy, r, a0), polar(cx, cy, r, a1)
+        d += 'M%s %sL%s %sL%s %sZ' % (num(cx), num(cy), num(p0[0]), num(p0[1]), num(p1[0]), num(p1[1]))
+    return path(d, fill)
+
+
+def stat_card(base):
+    def make():
+        s = Svg(400, 440)
+        x, y, w, h, r = 10, 8, 380, 420, 46
+        s.add(shadow_rrect(x, y, w, h, r, dy=10, blur=9, alpha=0.07, layers=4))
+        s.add(rect(x, y + 10, w, h, r, dark(base, 0.38)))
+        s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.42)), (0.55, base), (1, dark(base, 0.12))])))
+        s.add(rect(x + 10, y + 10, w - 20, h - 20, r - 10, 'none', stroke=WHITE, stroke_width=4, opacity=0.45))
+        s.add(sunburst(s, 200, 150, 136, 18, WHITE, 0.42))
+        s.add(glow_circle(s, 200, 150, 104, light(base, 0.75), alpha=0.85, inner=0.35))
+        s.add(top_gloss(s, x, y, w, h * 0.5, r, alpha=0.35, depth=0.7))
+        # Caption plate.
+        px, py, pw, ph = 34, 340, 332, 70
+        s.add(rect(px, py + 5, pw, ph, 35, dark(base, 0.3), opacity=0.55))
+        s.add(rect(px, py, pw, ph, 35, s.lin([(0, '#FFFFFF'), (1, CREAM)])))
+        for sx, sy, sr in ((58, 54, 16), (346, 70, 11), (332, 258, 13), (70, 236, 9)):
+            s.add(path(sparkle_d(sx, sy, sr, 0.18), WHITE, opacity=0.9))
+        return s
+    return make
+
+
+def bingo_icon():
+    s = Svg(200, 200)
+    s.add(draw_bingo_medal(s, 100, 100, 86, '#FF8A3D', rays=False))
+    return s
+
+
+def results_panel():
+    """Cream panel in a brand frame with gold corner studs."""
+    s = Svg(960, 1300)
+    x, y, w, h, r = 14, 10, 932, 1260, 70
+    s.add(shadow_rrect(x, y, w, h, r, dy=16, blur=16, alpha=0.05, layers=5))
+    s.add(rect(x, y + 14, w, h, r, BRAND_DEEP))
+    s.add(rect(x, y, w, h, r, s.lin([(0, '#9A78F5'), (0.4, BRAND), (1, '#5230B4')])))
+    s.add(top_gloss(s, x, y, w, 260, r, alpha=0.35, depth=0.6))
+    ix, iy, iw, ih = x + 26, y + 26, w - 52, h - 52
+    s.add(rect(ix, iy, iw, ih, r - 22, GOLD_DEEP))
+    s.add(rect(ix + 5, iy + 5, iw - 10, ih - 10, r - 26, s.lin([(0, '#FFFFFF'), (0.25, '#FFF6E6'), (1, '#FCEBD0')])))
+    s.add(rect(ix + 5, iy + 5, iw - 10, 34, 17, s.lin([(0, '#C9A878', 0.3), (1, '#C9A878', 0)])))
+    for cx, cy in ((x + 26, y + 26), (x + w - 26, y + 26), (x + 26, y + h - 26), (x + w - 26, y + h - 26)):
+        s.add(disc3d(s, cx, cy, 22, GOLD, lip=4))
+    return s
+
+
+def results_glow():
+    """Gold burst with little stars, behind the results title."""
+    s = Svg(1000, 560)
+    s.add(sunburst(s, 500, 300, 470, 24, '#FFE38A', 0.75))
+    s.add(glow_circle(s, 500, 300, 300, '#FFF3C4', alpha=0.8, inner=0.25))
+    for cx, cy, rr, rot in ((140, 150, 34, -14), (860, 140, 30, 12), (90, 400, 22, 8), (915, 395, 25, -10),
+                            (250, 60, 18, 20), (760, 48, 20, -6)):
+        s.add(g(draw_star(s, cx, cy, rr, GOLD, outline=True, sparkle=False), transform='rotate(%d %d %d)' % (rot, cx, cy)))
+    for sx, sy, sr in ((330, 90, 16), (680, 110, 14), (40, 270, 12), (960, 270, 12)):
+        s.add(path(sparkle_d(sx, sy, sr, 0.18), WHITE))
+    return s
+
+
+def next_button():
+    """Green pill with a round arrow badge at its right end; the word comes from the font."""
+    base = BUTTONS['green']
+    s = Svg(560, 170)
+    x, y, w, h = 10, 8, 540, 140
+    r = h / 2
+    s.add(shadow_rrect(x, y, w, h, r, dy=12, blur=8, alpha=0.07, layers=4))
+    s.add(rect(x, y + 12, w, h, r, dark(base, 0.34)))
+    s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.3)), (0.5, base), (1, dark(base, 0.08))])))
+    s.add(rect(x + 24, y + 9, w - 48, h * 0.42, h * 0.21, s.lin([(0, WHITE, 0.6), (1, WHITE, 0.05)])))
+    cx, cy = x + w - 72, y + h / 2
+    s.add(circle(cx, cy + 4, 50, dark(base, 0.3)))
+    s.add(circle(cx, cy, 50, s.lin([(0, WHITE), (1, '#E6F7EA')])))
+    d = 'M%s %sL%s %sL%s %s' % (num(cx - 14), num(cy - 24), num(cx + 14), num(cy), num(cx - 14), num(cy + 24))
+    s.add(path(d, 'none', stroke=dark(base, 0.25), stroke_width=16, stroke_linecap='round', stroke_linejoin='round',
+               opacity=0.35, transform='translate(0 4)'))
+    s.add(path(d, 'none', stroke=dark(base, 0.1), stroke_width=16, stroke_linecap='round', stroke_linejoin='round'))
+    return s
+
+
+# House ads: the studio's other games, for the results screen's (developer
+# only) house-ad panel. Pictures without words; the names come from the font.
+
+def gem(s, cx, cy, r, base, kind):
+    out = [circle(cx, cy + r * 0.12, r * 1.02, dark(base, 0.4), opacity=0.35)]
+    fill = s.lin([(0, light(base, 0.45)), (0.6, base), (1, dark(base, 0.2))])
+    if kind == 'round':
+        out.append(circle(cx, cy, r, fill))
+    elif kind == 'diamond':
+        out.append(rounded_poly(pts_d(regular_pts(cx, cy, 4, r * 1.12, rot=-90)), fill, r * 0.12))
+    elif kind == 'star':
+        out.append(rounded_poly(star_d(cx, cy, 5, r * 1.12, r * 0.55), fill, r * 0.08))
+    elif kind == 'heart':
+        out.append(path(heart_d(cx, cy, r * 0.95), fill))
+    else:
+        out.append(rounded_poly(pts_d(regular_pts(cx, cy, 6, r * 1.05, rot=0)), fill, r * 0.1))
+    out.append(ellipse(cx - r * 0.3, cy - r * 0.4, r * 0.32, r * 0.18, WHITE, opacity=0.7,
+                       transform='rotate(-30 %s %s)' % (num(cx - r * 0.3), num(cy - r * 0.4))))
+    return out
+
+
+GEM_KINDS = [('round', '#F2494F'), ('diamond', '#2F9BEA'), ('star', '#FFC93C'), ('heart', '#E8399E'),
+             ('hex', '#3CC45A')]
+
+
+def ad_frame(s, w, h, r, top, bottom):
+    s.add(rect(0, 0, w, h, r, s.lin([(0, top), (1, bottom)])))
+    s.add(rect(8, 8, w - 16, h - 16, r - 8, 'none', stroke=WHITE, stroke_width=6, opacity=0.5))
+
+
+def house_ad_gardenmatch():
+    s = Svg(840, 480)
+    ad_frame(s, 840, 480, 48, '#8FD7FF', '#B9F0C0')
+    for cx, cy, rr in ((110, 90, 50), (170, 80, 40), (700, 70, 44), (750, 90, 34)):
+        s.add(circle(cx, cy, rr, WHITE, opacity=0.85))
+    s.add(path('M0 360Q210 300 420 350T840 330V480H0Z', '#5DBB63'))
+    bx, by, bw, bh = 190, 120, 460, 300
+    s.add(rect(bx, by + 10, bw, bh, 36, '#7A4A22'))
+    s.add(rect(bx, by, bw, bh, 36, s.lin([(0, '#C98B4F'), (1, '#A8692F')])))
+    s.add(rect(bx + 18, by + 18, bw - 36, bh - 36, 24, '#FFF1DA', opacity=0.9))
+    rnd = random.Random(7)
+    for row in range(3):
+        for col in range(5):
+            kind, base = GEM_KINDS[(row * 2 + col * 3 + rnd.randint(0, 1)) % 5]
+            s.add(gem(s, bx + 70 + col * 80, by + 68 + row * 82, 30, base, kind))
+    for x, y, rot in ((120, 380, -30), (730, 390, 25)):
+        s.add(path('M0 0Q40 -50 90 -10Q40 20 0 0Z', '#2E9A49', transform='translate(%d %d) rotate(%d)' % (x, y, rot)))
+    s.add(path(sparkle_d(640, 120, 22, 0.18), WHITE))
+    s.add(path(sparkle_d(205, 130, 16, 0.18), WHITE))
+    return s
+
+
+def house_ad_gardenmatch_icon():
+    s = Svg(200, 200)
+    s.add(rect(6, 10, 188, 184, 44, '#2B8D41'))
+    s.add(rect(6, 6, 188, 184, 44, s.lin([(0, '#8FE39B'), (1, '#3CC45A')])))
+    for (cx, cy), (kind, base) in zip(((66, 66), (134, 66), (66, 134), (134, 134)), GEM_KINDS):
+        s.add(gem(s, cx, cy, 30, base, kind))
+    s.add(top_gloss(s, 6, 6, 188, 184, 44, alpha=0.35, depth=0.45))
+    return s
+
+
+def playing_card(s, cx, cy, rot, suit, colour):
+    w, h = 170, 240
+    parts = [rect(-w / 2 + 4, -h / 2 + 8, w, h, 18, '#0F3D24', opacity=0.35),
+             rect(-w / 2, -h / 2, w, h, 18, s.lin([(0, WHITE), (1, '#F4EEE2')])),
+             rect(-w / 2 + 10, -h / 2 + 10, w - 20, h - 20, 12, 'none', stroke=colour, stroke_width=3, opacity=0.4)]
+    if suit == 'heart':
+        parts.append(path(heart_d(0, 4, 46), colour))
+    elif suit == 'diamond':
+        parts.append(rounded_poly(pts_d([(0, -62), (44, 0), (0, 62), (-44, 0)]), colour, 6))
+    elif suit == 'club':
+        parts += [circle(0, -26, 26, colour), circle(-26, 12, 26, colour), circle(26, 12, 26, colour),
+                  path('M-12 58L0 20L12 58Z', colour)]
+    else:
+        parts += [path(heart_d(0, -6, 44), colour, transform='rotate(180 0 -6)'), path('M-14 58L0 16L14 58Z', colour)]
+    for sx, sy, k in ((-w / 2 + 26, -h / 2 + 30, 1), (w / 2 - 26, h / 2 - 30, -1)):
+        parts.append(circle(sx, sy, 11, colour, opacity=0.85))
+    return g(parts, transform='translate(%s %s) rotate(%s)' % (num(cx), num(cy), num(rot)))
+
+
+def house_ad_cozysolitaire():
+    s = Svg(840, 480)
+    ad_frame(s, 840, 480, 48, '#2E9A5A', '#13643A')
+    s.add(glow_circle(s, 420, 250, 330, '#7BE0A2', alpha=0.55, inner=0.2))
+    for i, (suit, col) in enumerate((('club', '#2A2440'), ('heart', '#F2494F'), ('spade', '#2A2440'), ('diamond', '#F2494F'))):
+        s.add(playing_card(s, 270 + i * 100, 250 + abs(i - 1.5) * 18, -24 + i * 16, suit, col))
+    s.add(circle(700, 380, 62, '#E9D6B8'))
+    s.add(circle(700, 372, 50, '#8A5A2B'))
+    s.add(ellipse(688, 358, 20, 9, WHITE, opacity=0.4))
+    s.add(path('M755 360Q800 372 760 405', 'none', stroke='#E9D6B8', stroke_width=12, stroke_linecap='round'))
+    for x, y in ((110, 110), (140, 380), (740, 110)):
+        s.add(path(sparkle_d(x, y, 18, 0.18), '#FFE38A'))
+    return s
+
+
+def house_ad_cozysolitaire_icon():
+    s = Svg(200, 200)
+    s.add(rect(6, 10, 188, 184, 44, '#0E4F2C'))
+    s.add(rect(6, 6, 188, 184, 44, s.lin([(0, '#3DBA70'), (1, '#17744A')])))
+    s.add(g([playing_card(s, 0, 0, -14, 'spade', '#2A2440'), playing_card(s, 40, 6, 12, 'heart', '#F2494F')],
+            transform='translate(80 104) scale(0.55)'))
+    s.add(top_gloss(s, 6, 6, 188, 184, 44, alpha=0.3, depth=0.45))
+    return s
+
+
 # --------------------------------------------------------------------------- catalogue
 
 
@@ -1570,6 +1775,17 @@ def catalogue():
     add('ui/coin_small.svg', coin_small, 'coin next to prices and totals')
     for name, (purpose, glyph) in icon_glyphs().items():
         add('ui/%s.svg' % name, icon_frame(glyph), 'white icon, %s; sits on button_round' % purpose)
+
+    for name, base in STAT_CARDS:
+        add('ui/stat_card_%s.svg' % name, stat_card(base), 'results stat card tile for %s (icon and amount on top)' % name)
+    add('ui/icon_bingo_medal.svg', bingo_icon, 'bingos icon of the results card')
+    add('ui/results_panel.svg', results_panel, 'results panel: cream in a brand frame with gold studs')
+    add('ui/results_glow.svg', results_glow, 'gold burst with stars behind the results title')
+    add('ui/button_next.svg', next_button, 'Next button: green pill with an arrow badge (word by the font)')
+    add('ads/house_ad_gardenmatch.svg', house_ad_gardenmatch, 'house ad picture: the gem-matching game')
+    add('ads/house_ad_gardenmatch_icon.svg', house_ad_gardenmatch_icon, 'house ad icon: the gem-matching game')
+    add('ads/house_ad_cozysolitaire.svg', house_ad_cozysolitaire, 'house ad picture: the solitaire game')
+    add('ads/house_ad_cozysolitaire_icon.svg', house_ad_cozysolitaire_icon, 'house ad icon: the solitaire game')
 
     add('backgrounds/round_bg_land1.svg', land1_round, 'round background, first land (warm meadow day)')
     add('backgrounds/round_bg_land2.svg', land2_round, 'round background, second land (aurora night, snow peaks)')

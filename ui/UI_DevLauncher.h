@@ -3,7 +3,7 @@
 // menu screen over the menu picture with a big button for each part of the
 // game that can be played or checked today; every button goes through the
 // navigator, so the screen's cover closes before the next scene comes up.
-// A round that has nowhere else to go comes back here.
+// It stays a development scene, reached with --scene.
 //
 // Ownership: a component of its scene's root, alive as long as the screen.
 #include <array>

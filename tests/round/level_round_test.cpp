@@ -85,12 +85,11 @@ TEST_F(LevelTest, FirstStepOfPlayCallsABallAndDaubsEveryCentre) {
 TEST_F(LevelTest, EndPhaseLastsLevelEndTimerAndTheResultsScreenIsRequested) {
     GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = 2.f;
     LevelController_Bingo& round = StartRound();
-    core::LogCapture log;
     PlayToLastBall(round);
     FramesUntil([&] { return round.state == State::EndOfLevel; });
     const int frames = FramesUntil([&] { return round.goalState == 11; });
     EXPECT_NEAR(frames / 60.0, 2.0 + 0.5, 3.0 / 60.0);
-    EXPECT_TRUE(log.contains("UI_LevelOver requested")) << "logged while that screen is not in the game";
+    EXPECT_EQ(GlobalUIController::screenName, "UI_LevelOver");
     EXPECT_TRUE(GameVars::hasComeFromUI);
     EXPECT_TRUE(LevelCompleteStats::success);
 }
