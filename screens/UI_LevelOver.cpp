@@ -21,6 +21,7 @@
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
+#include "ui/UI_DevLauncher.h"
 #include "ui/UIHelper.h"
 
 namespace {
@@ -147,7 +148,14 @@ void UI_LevelOver::DoNext() {
     SaveData::LocalSaveAll();
     const bool newLand = LevelCompleteStats::unlockedNewLand;
     GlobalUIController::ResetStack(SceneNames::kTitle);
-    GlobalUIController::StartScreen(newLand ? SceneNames::kLandSelection : SceneNames::kLevelSelect, 0.3f, false);
+    const char* next = newLand ? SceneNames::kLandSelection : SceneNames::kLevelSelect;
+    // A development build without the map screens goes back to its launcher
+    // rather than to a screen that is not there.
+    if (!core::engine().scenes().isRegistered(next)) {
+        core::logDebug(std::string("results: ") + next + " is not in this build");
+        next = UI_DevLauncher::kSceneName;
+    }
+    GlobalUIController::StartScreen(next, 0.3f, false);
 }
 
 bool UI_LevelOver::HouseAdsShown() const { return houseAds && houseAds->gameObject().activeInHierarchy(); }
