@@ -10,16 +10,14 @@ echo "== build (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBINGO_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== unit tests"
-# A test that fails is run once more: a second failure fails the run, and
-# the first failure stays in the log for whoever chases it.
-ctest --test-dir build --output-on-failure -j"$jobs" --repeat until-pass:2
+ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== unit tests under AddressSanitizer + UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBINGO_WERROR=ON -DBINGO_SANITIZE=ON -DBINGO_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --repeat until-pass:2
+ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
 echo "== headless smoke runs"
 bash scripts/smoke.sh build/bingo

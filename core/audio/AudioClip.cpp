@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <new>
 #include <unordered_map>
 
 #include "core/Files.h"
@@ -19,17 +20,26 @@ struct ChunkFree {
     }
 };
 
-// A chunk over a buffer we own: SDL_mixer only reads abuf, and with
-// allocated = 0 it never frees it.
+// A chunk over a buffer we own. SDL_mixer only reads abuf (allocated = 0,
+// so it never frees it), but its audio thread may still be reading it when
+// the last handle goes: a channel outlives the source's play clock whenever
+// the device runs behind. Mix_FreeChunk stops every channel playing the
+// chunk under the mixer's lock, so the chunk goes first (members are
+// destroyed in reverse order) and the samples after it.
 struct OwnedChunk {
     std::vector<int16_t> samples;
-    Mix_Chunk chunk{};
+    std::unique_ptr<Mix_Chunk, ChunkFree> handle;
     explicit OwnedChunk(std::vector<int16_t> s) : samples(std::move(s)) {
-        chunk.allocated = 0;
-        chunk.abuf = reinterpret_cast<Uint8*>(samples.data());
-        chunk.alen = static_cast<Uint32>(samples.size() * sizeof(int16_t));
-        chunk.volume = MIX_MAX_VOLUME;
+        // Mix_FreeChunk releases the struct with SDL_free.
+        auto* c = static_cast<Mix_Chunk*>(SDL_calloc(1, sizeof(Mix_Chunk)));
+        if (!c) throw std::bad_alloc();
+        c->allocated = 0;
+        c->abuf = reinterpret_cast<Uint8*>(samples.data());
+        c->alen = static_cast<Uint32>(samples.size() * sizeof(int16_t));
+        c->volume = MIX_MAX_VOLUME;
+        handle.reset(c);
     }
+    Mix_Chunk* chunk() const { return handle.get(); }
 };
 
 std::string baseName(const std::string& path) {
@@ -60,7 +70,7 @@ struct AudioClip::Data {
     std::unique_ptr<OwnedChunk> generated;          // from fromSamples
     std::map<int, std::unique_ptr<OwnedChunk>> pitched;
 
-    Mix_Chunk* original() const { return decoded ? decoded.get() : &generated->chunk; }
+    Mix_Chunk* original() const { return decoded ? decoded.get() : generated->chunk(); }
     size_t frames() const { return original()->alen / kBytesPerFrame; }
 };
 
@@ -134,7 +144,7 @@ Mix_Chunk* AudioClip::chunkForPitchStep(int step) const {
         const auto* src = reinterpret_cast<const int16_t*>(data_->original()->abuf);
         slot = std::make_unique<OwnedChunk>(resampleStereo(src, data_->frames(), pitchOfStep(step)));
     }
-    return &slot->chunk;
+    return slot->chunk();
 }
 
 }  // namespace core::audio

@@ -9,7 +9,9 @@
 // computed on first use and kept with the clip.
 //
 // Ownership: the buffer lives while any handle or the cache holds it; the
-// cache is emptied when the audio system shuts down. Main thread only.
+// cache is emptied when the audio system shuts down. When the last handle
+// goes, every mixer channel still playing the clip (or one of its pitched
+// copies) is stopped before its samples are freed. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>

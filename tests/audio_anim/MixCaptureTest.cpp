@@ -3,7 +3,7 @@
 // mix must not clip and the caller must stand above the music.
 //
 // BINGO_MIX_CAPTURE=/path/file.wav keeps the file for listening or `sox
-// file.wav -n stats`; otherwise it goes to a temporary file.
+// file.wav -n stats`; otherwise it goes to the test's own temporary folder.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +19,7 @@
 #include "audio_anim/SoundTable.h"
 #include "core/Files.h"
 #include "progress/GameVars.h"
+#include "support/TempDir.h"
 
 using core::audio::AudioClip;
 
@@ -50,7 +51,8 @@ struct Cue {
 
 TEST_F(AudioGameTest, RoundSequenceOverMusicIsCapturedWithoutClipping) {
     const char* keep = std::getenv("BINGO_MIX_CAPTURE");
-    const std::string path = keep ? keep : core::files::persistentDataPath() + "/mix_capture_test.wav";
+    const TempDir dir("mix_capture");
+    const std::string path = keep ? keep : dir.file("mix.wav");
     AudioVolumeController::ConnectMixer();
     GameVars::bingo.saveState.voVolume = GameVars::bingo.saveState.sfxVolume = GameVars::bingo.saveState.musicVolume = 1;
     scene->createRoot("Volumes").addComponent<AudioVolumeController>();
@@ -98,5 +100,4 @@ TEST_F(AudioGameTest, RoundSequenceOverMusicIsCapturedWithoutClipping) {
     EXPECT_GT(getReady, musicOnly + 3);
     EXPECT_GT(shout, musicOnly + 3);
     GameVars::mixerVolumeHook = nullptr;
-    if (!keep) std::remove(path.c_str());
 }

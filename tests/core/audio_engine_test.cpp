@@ -2,7 +2,6 @@
 // sources on a headless engine and the lock-step capture to WAV.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "core/audio/AudioMixer.h"
 #include "core/audio/AudioSource.h"
 #include "core/audio/AudioSystem.h"
+#include "support/TempDir.h"
 
 using namespace core;
 using namespace core::audio;
@@ -165,6 +165,24 @@ TEST_F(AudioFixture, PitchVariantsAreMadeOncePerStep) {
     EXPECT_EQ(high->alen, original->alen / 2);
 }
 
+// The mixer thread must never read samples that are gone: dropping the last
+// handle of a playing clip (the original or a pitched copy) stops its channels.
+TEST_F(AudioFixture, FreeingAPlayingClipStopsItsChannelsFirst) {
+    auto& plain = source(AudioClip::fromSamples("plain", tone(2.f, 0.5f)));
+    auto& pitched = source(AudioClip::fromSamples("pitched", tone(2.f, 0.5f)));
+    pitched.pitch = 1.5f;
+    plain.play();
+    pitched.play();
+    const int channels[] = {plain.channel(), pitched.channel()};
+    for (int ch : channels) {
+        ASSERT_GE(ch, 0);
+        ASSERT_TRUE(Mix_Playing(ch));
+    }
+    plain.clip = {};
+    pitched.clip = {};
+    for (int ch : channels) EXPECT_FALSE(Mix_Playing(ch)) << "channel " << ch;
+}
+
 // ---- sources -----------------------------------------------------------------
 
 TEST_F(AudioFixture, SourceFollowsItsClipLengthOnTheFrameClock) {
@@ -295,7 +313,8 @@ int peak(const Wav& w, float from, float to, int side) {
 }  // namespace
 
 TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
-    const std::string path = files::persistentDataPath() + "/capture_test_" + std::to_string(getpid()) + ".wav";
+    const TempDir dir("audio_capture");
+    const std::string path = dir.file("capture.wav");
     ASSERT_TRUE(startCapture(path));
     EXPECT_TRUE(sys().isCapturing());
     auto& s = source(AudioClip::fromSamples("t", tone(0.5f, 0.5f)));
@@ -316,5 +335,4 @@ TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
     EXPECT_NEAR(peak(w, 1.05f, 1.45f, 0), 0.25 * 32767, 400);
     EXPECT_EQ(peak(w, 1.05f, 1.45f, 1), 0);
     EXPECT_EQ(peak(w, 1.55f, 2.f, 0), 0);
-    std::remove(path.c_str());
 }
