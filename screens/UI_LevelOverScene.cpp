@@ -95,7 +95,18 @@ UI_LevelOver_StatCard& Card(core::GameObject& layout, int number, int32_t type, 
 
 // The round's time, rolled up by a count-up holder after the cards.
 void TimeStrip(core::GameObject& panel) {
+    constexpr float kAfterTheCards = 2.5f;
     auto& strip = build::element(panel, "timeStrip", Place::top(1010, {760, 70}));
+    // The line fades in as its figure starts to roll, not before.
+    auto& group = strip.addComponent<CanvasGroup>();
+    group.alpha = 0;
+    auto& fade = strip.addComponent<UI_Animator>();
+    fade.usingCanvas = true;
+    fade.canvasGroup = &group;
+    fade.canvasGroupCurve = core::AnimationCurve::linear({{0.f, 0.f}, {1.f, 1.f}});
+    fade.canvasTimeOptions.totalTime = 0.3f;
+    fade.delayTime = kAfterTheCards;
+    fade.startOnAwake = true;
     auto& label = build::text(strip, "timeLabel", "loctxt_round_time", 44, Place::fill(0, 0, 380, 0), kInk,
                               TextAnchor::MiddleRight);
     label.shrinkToFit = true;
@@ -107,7 +118,7 @@ void TimeStrip(core::GameObject& panel) {
     c.variable = "levelTime";
     auto& holder = strip.addComponent<UI_TextCountupHolder>();
     holder.textCountups = {&c};
-    holder.itemAppearInitialDelay = 2.5f;  // after the last card
+    holder.itemAppearInitialDelay = kAfterTheCards;
     holder.countupAudio = SoundTable::BuildFieldPlayer(strip, "UI_TextCountupHolder.countupAudio");
 }
 
@@ -167,7 +178,7 @@ void UI_LevelOver::Build(core::Scene& scene) {
 
         auto& four = build::element(panel, "statCardLayout4", Place::fill());
         lo.statCardLayout4 = &four;
-        const core::Vec2 grid[4] = {{-200, 330}, {200, 330}, {-200, 780}, {200, 780}};
+        const core::Vec2 grid[4] = {{-200, 315}, {200, 315}, {-200, 758}, {200, 758}};
         for (int i = 0; i < 4; ++i)
             lo.statCards4.push_back(&Card(four, i + 1, kCardOrder[i], grid[i], 0.97f, lo.audioGroup));
 
