@@ -1982,6 +1982,15 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
 - **Tally cards** `tally_<coins|keys|puzzle|bingos>.svg` 300 x 130: the icon
   socket is centred at (62, 58) (icon about 64 px), the amount goes in the
   box x 108-268, y 32-88, ink colour.
+- **Results screen**: `ui/stat_card_<bingos|keys|puzzle|coins|land>.svg`
+  400 x 440 reward tiles: the icon (190 px; `ui/icon_bingo_medal.svg` or the
+  pickup sprite) centred at (200, 150) over the sunburst, the amount centred
+  at (200, 288) in white outlined in the tile's deep shade, the caption on the
+  cream plate at y 340-410 in ink. `ui/results_panel.svg` 960 x 1300,
+  `ui/results_glow.svg` 1000 x 560 behind the title ribbon, `ui/button_next.svg`
+  560 x 170 (the word left of the arrow badge, x 60-410). House-ad pictures
+  `ads/house_ad_<id>.svg` 840 x 480 and icons `ads/house_ad_<id>_icon.svg`
+  200 x 200.
 - **Popups and HUD**: `bingo_banner.svg` 880 x 380 (the word centred at
   (440, 185), white, about 110 px), `countdown_badge.svg` 280 x 280 (number
   centred at (140, 140), ink), `lucky_charm.svg`, `pause_button.svg`,
