@@ -3,6 +3,7 @@
 #include <array>
 
 #include "round/LevelScenes.h"
+#include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_LevelOver.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
@@ -20,6 +21,8 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kHud, K::Added, LevelScenes::BuildHudScene, false},
     ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
     ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
+    ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},
+    ScreenListEntry{SN::kDevPicReveal, K::Screen, UI_DevOverlayHost::BuildPicReveal, true},
 };
 }  // namespace
 

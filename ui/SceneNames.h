@@ -22,6 +22,9 @@ inline constexpr const char* kGallery = "UI_Gallery";
 inline constexpr const char* kLanguages = "UI_Languages";
 inline constexpr const char* kRateApp = "UI_RateApp";
 inline constexpr const char* kViewUnlocks = "UI_ViewUnlocks";  // development builds
+// Developer screens showing one overlay over the menu background, seeded.
+inline constexpr const char* kDevTreasures = "UI_DevTreasures";
+inline constexpr const char* kDevPicReveal = "UI_DevPicReveal";
 
 // Overlays: added on top of the current screen, unloaded when closed.
 inline constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";

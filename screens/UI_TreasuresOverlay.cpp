@@ -1,0 +1,273 @@
+#include "screens/UI_TreasuresOverlay.h"
+
+#include <array>
+
+#include "audio_anim/SoundTable.h"
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "core/anim/Animation.h"
+#include "core/anim/AnimationClip.h"
+#include "core/ui/Button.h"
+#include "core/ui/Canvas.h"
+#include "core/ui/UiBuild.h"
+#include "localization/LocalizationDatabase.h"
+#include "progress/GameVars.h"
+#include "progress/GlobalDatabase.h"
+#include "progress/SaveData.h"
+#include "screens/UI_LevelOver.h"
+#include "screens/UI_Treasures_ChestItem.h"
+#include "ui/ButtonAnimator.h"
+#include "ui/UIHelper.h"
+#include "ui/UI_Animator.h"
+#include "ui/UI_ScreenSafeArea.h"
+#include "util/ZvUtils.h"
+
+using namespace core::ui;
+
+namespace {
+constexpr const char* kArt = "sprites/treasures/";
+// Draws over every screen canvas of the host scene, under its cover.
+constexpr int kSortingOrder = 100;
+constexpr core::Vec2 kChestSize{300, 300};
+// Chest centres in the safe area, reading order.
+constexpr std::array<core::Vec2, UI_TreasuresOverlay::kNumChests> kChestCentres{
+    {{250, 790}, {540, 790}, {830, 790}, {250, 1110}, {540, 1110}, {830, 1110}}};
+// Prize pictures by TreasureReward value.
+constexpr std::array<const char*, 4> kPrizeArt{"prize_none.svg", "prize_treasure.svg", "prize_coins.svg",
+                                               "prize_puzzle.svg"};
+const core::Color kInk{0x3B / 255.f, 0x2A / 255.f, 0x5A / 255.f, 1};
+const core::Color kOutline{0x40 / 255.f, 0x20 / 255.f, 0x8F / 255.f, 1};
+
+std::string Art(const std::string& file) { return kArt + file; }
+
+core::GameObject& Centred(core::GameObject& parent, const std::string& name, core::Vec2 centre, core::Vec2 size) {
+    return build::element(parent, name, Place::topLeft(centre - size * 0.5f, size));
+}
+
+// The lid swings up through three frames, the light bursts out behind the
+// chest, the prize jumps out of it and its amount fades in.
+std::shared_ptr<core::AnimationClip> OpenClip() {
+    using core::AnimProperty;
+    using core::AnimationCurve;
+    std::vector<core::Texture> lid;
+    for (const char* f : {"chest_open_1.svg", "chest_open_2.svg", "chest_open_3.svg", "chest_open_full.svg"})
+        lid.push_back(build::sprite(Art(f), kChestSize).texture);
+    auto clip = std::make_shared<core::AnimationClip>(UI_Treasures_ChestItem::kOpenClip);
+    clip->frames("openFull/chest", lid, 14.f);
+    const auto pop = AnimationCurve::smooth({{0, 0}, {0.2f, 0}, {0.42f, 1.2f}, {0.6f, 1}});
+    clip->curve("openFull/burst", AnimProperty::ScaleX, pop)
+        .curve("openFull/burst", AnimProperty::ScaleY, pop)
+        .curve("openFull/burst", AnimProperty::Alpha, AnimationCurve::linear({{0.2f, 0}, {0.4f, 1}}))
+        .curve("openFull/burst", AnimProperty::Rotation, AnimationCurve::linear({{0, 0}, {3.f, 60}}));
+    const auto prizePop = AnimationCurve::smooth({{0, 0}, {0.22f, 0}, {0.5f, 1.25f}, {0.7f, 1}});
+    clip->curve("openFull/prize", AnimProperty::ScaleX, prizePop)
+        .curve("openFull/prize", AnimProperty::ScaleY, prizePop)
+        .curve("openFull/amount", AnimProperty::Alpha, AnimationCurve::linear({{0, 0}, {0.55f, 0}, {0.75f, 1}}));
+    return clip;
+}
+
+UI_Treasures_ChestItem& BuildChest(core::GameObject& parent, int number, const std::shared_ptr<core::AnimationClip>& clip,
+                                   const std::vector<Sprite>& prizes, const Sprite& treasure) {
+    auto& go = Centred(parent, "Chest_" + std::to_string(number), kChestCentres[static_cast<size_t>(number - 1)], kChestSize);
+    // An invisible face takes the taps for the whole chest.
+    auto& face = go.addComponent<Image>();
+    face.color = core::Color(1, 1, 1, 0);
+    auto& button = go.addComponent<Button>();
+    button.transition = Selectable::Transition::None;
+    go.addComponent<ButtonAnimator>();
+
+    auto& chest = go.addComponent<UI_Treasures_ChestItem>();
+    chest.openButton = &button;
+    chest.closedGO = &build::image(go, "closed", Art("chest_closed.svg"), Place::at({0.5f, 0.5f}, kChestSize)).gameObject();
+    chest.openEmptyGO = &build::image(go, "openEmpty", Art("chest_open_empty.svg"), Place::at({0.5f, 0.5f}, kChestSize)).gameObject();
+    auto& full = build::element(go, "openFull", Place::fill());
+    chest.openHasTreasureGO = &full;
+    build::image(full, "burst", Art("chest_burst.svg"), Place::at({0.5f, 0.42f}, {440, 440}));
+    build::image(full, "chest", Art("chest_open_full.svg"), Place::at({0.5f, 0.5f}, kChestSize));
+    chest.treasureIconImage = &build::image(full, "prize", Art(kPrizeArt[0]), Place::at({0.5f, 0.3f}, {150, 150}));
+    auto& amount = build::text(full, "amount", "", 50, Place::at({0.5f, 0.8f}, {290, 70}));
+    amount.effect = TextEffect::Outline;
+    amount.effectColor = kOutline;
+    amount.effectDistance = {3, 3};
+    amount.shrinkToFit = true;
+    amount.resizeTextMinSize = 24;
+    chest.treasureAmountText = &amount;
+    chest.rewardSprites = prizes;
+    chest.treasureSprite = treasure;
+
+    auto& anim = go.addComponent<core::Animation>();
+    anim.addClip(clip);
+    anim.setWrapMode(core::WrapMode::ClampForever);
+    chest.openAnim = &anim;
+    chest.SetOpen(false, nullptr);
+    return chest;
+}
+}  // namespace
+
+UI_TreasuresOverlay& UI_TreasuresOverlay::Build(core::Scene& scene) {
+    auto& root = scene.createRoot(kRootName);
+    auto& overlay = root.addComponent<UI_TreasuresOverlay>();
+    auto& canvasGo = root.addChild("Canvas");
+    canvasGo.addComponent<RectTransform>();
+    canvasGo.addComponent<Canvas>().sortingOrder = kSortingOrder;
+    build::rect(canvasGo, "dim", Place::fill(), core::Color(0.08f, 0.04f, 0.2f, 0.6f)).raycastTarget = true;
+    auto& safe = build::element(canvasGo, "SafeArea", Place::fill());
+    safe.addComponent<UI_ScreenSafeArea>().Panel = safe.getComponent<RectTransform>();
+
+    build::image(safe, "board", "sprites/ui/panel.svg", Place::topLeft({80, 360}, {920, 1240}));
+    auto& header = build::image(safe, "banner", "sprites/ui/panel_header.svg", Place::topLeft({160, 290}, {760, 180}));
+    auto& title = build::text(header.gameObject(), "title", "loctxt_treasure_chests", 62, Place::fill(150, 18, 150, 40));
+    title.shrinkToFit = true;
+    title.resizeTextMinSize = 30;
+    title.effect = TextEffect::Shadow;
+    title.effectColor = core::Color(0.16f, 0.07f, 0.38f, 0.6f);
+    title.effectDistance = {0, 4};
+    auto& hint = build::text(safe, "hint", "loctxt_tap_a_chest", 46, Place::topLeft({140, 500}, {800, 90}), kInk);
+    hint.shrinkToFit = true;
+    hint.resizeTextMinSize = 24;
+
+    std::vector<Sprite> prizes;
+    for (const char* f : kPrizeArt) prizes.push_back(build::sprite(Art(f), {150, 150}));
+    const Sprite treasure = build::sprite(GlobalDatabase::GetAsset().treasureSprite, {150, 150});
+    const auto clip = OpenClip();
+    auto& chests = build::element(safe, "chests", Place::fill());
+    for (int i = 1; i <= kNumChests; ++i) overlay.chestItems.push_back(&BuildChest(chests, i, clip, prizes, treasure));
+
+    auto& plate = build::image(safe, "keysPlate", Art("keys_plate.svg"), Place::topLeft({190, 1290}, {700, 130}));
+    build::image(plate.gameObject(), "keyIcon", "sprites/round/key.svg", Place::topLeft({30, 8}, {110, 110}));
+    auto& keys = build::text(plate.gameObject(), "keysLeftText", "", 54, Place::fill(150, 10, 40, 20), kInk,
+                             TextAnchor::MiddleCenter);
+    keys.shrinkToFit = true;
+    keys.resizeTextMinSize = 26;
+    overlay.keysLeftText = &keys;
+
+    overlay.closeButton = &build::button(safe, "closeButton", "sprites/ui/button_green.svg",
+                                         Place::topLeft({330, 1436}, {420, 150}), "loctxt_close", 54);
+    overlay.closeButton->gameObject().addComponent<ButtonAnimator>();
+    if (auto* label = overlay.closeButton->gameObject().findDescendant("label"))
+        if (auto* t = label->getComponent<Text>()) {
+            t->shrinkToFit = true;
+            t->resizeTextMinSize = 28;
+        }
+    overlay.controllerBackButtonGO = &overlay.closeButton->gameObject();
+    overlay.audioGroup = SoundTable::BuildGroup(root.addChild("audioGroup"), "treasures");
+    for (auto* c : overlay.chestItems) c->audioGroup = overlay.audioGroup;
+
+    overlay.Setup();  // now, not on first activation: the root starts hidden
+    return overlay;
+}
+
+UI_TreasuresOverlay* UI_TreasuresOverlay::Inst() {
+    if (!instance_ && core::hasEngine()) instance_ = core::engine().scenes().findComponent<UI_TreasuresOverlay>();
+    return instance_;
+}
+
+void UI_TreasuresOverlay::Setup() {
+    if (wired_) return;
+    wired_ = true;
+    texts_.Remember(gameObject());
+    instance_ = this;
+    gameObject().setActive(false);
+    gameObject().setLocalPosition({0, 0});
+    for (size_t i = 0; i < chestItems.size(); ++i) {
+        chestItems[i]->index = static_cast<int>(i);
+        UIHelper::AddButton(chestItems[i]->openButton, [this](core::GameObject* go) { ButtonPressed(go); }, false);
+    }
+    if (closeButton) UIHelper::AddButton(closeButton, [this](core::GameObject*) { CloseButtonPressed(); });
+}
+
+void UI_TreasuresOverlay::onDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+bool UI_TreasuresOverlay::PrizeTableUsable(const std::vector<TreasureRewardItem>& prizes) {
+    if (prizes.size() < static_cast<size_t>(kNumChests)) {
+        core::logError("treasure chests: the prize table holds " + std::to_string(prizes.size()) +
+                       " prizes but the six chests need six; the chests stay shut and no key is spent");
+        return false;
+    }
+    for (int i = 0; i < kNumChests; ++i) {
+        const auto& p = prizes[static_cast<size_t>(i)];
+        const auto type = static_cast<int>(p.type);
+        if (type < static_cast<int>(TreasureReward::None) || type > static_cast<int>(TreasureReward::PuzzlePieces) ||
+            p.minValue < 0 || p.maxValue < p.minValue) {
+            core::logError("treasure chests: prize " + std::to_string(i) + " (kind " + std::to_string(type) + ", " +
+                           std::to_string(p.minValue) + " to " + std::to_string(p.maxValue) +
+                           ") is not a prize; the chests stay shut and no key is spent");
+            return false;
+        }
+    }
+    return true;
+}
+
+void UI_TreasuresOverlay::InitFromController() {
+    Setup();
+    stopAllTasks();
+    resetPending_ = false;
+    gameObject().setActive(true);
+    texts_.Translate();
+    for (size_t i = 0; i < chestItems.size(); ++i) {
+        chestItems[i]->index = static_cast<int>(i);
+        chestItems[i]->SetOpen(false, nullptr);
+    }
+    treasureIndexList.clear();
+    for (int i = 0; i < kNumChests; ++i) treasureIndexList.push_back(i);
+    ZvUtils::Shuffle(treasureIndexList, kShuffleSwaps);
+    chestsReady_ = PrizeTableUsable(GlobalDatabase::GetAsset().bingoGlobalDatabase.treasureRewards);
+    UI_Animator::StartAllRecursive(gameObject());
+    if (closeButton) closeButton->gameObject().setActive(false);
+    numChestsOpen = 0;
+    UpdateCloseButton();
+    if (keysLeftText) keysLeftText->text = KeysText(GameVars::bingo.saveState.numKeys);
+}
+
+void UI_TreasuresOverlay::ButtonPressed(core::GameObject* go) {
+    auto& saved = GameVars::bingo.saveState;
+    if (!chestsReady_ || resetPending_ || saved.numKeys <= 0 || !go) return;
+    UI_Treasures_ChestItem* chest = go->getComponent<UI_Treasures_ChestItem>();
+    if (!chest || chest->isOpen) return;
+    const auto slot = static_cast<size_t>(chest->index);
+    if (slot >= treasureIndexList.size()) return;
+    const auto& prizes = GlobalDatabase::GetAsset().bingoGlobalDatabase.treasureRewards;
+    ++numChestsOpen;
+    chest->SetOpen(true, &prizes[static_cast<size_t>(treasureIndexList[slot])]);
+    --saved.numKeys;
+    SaveData::LocalSaveAll();
+    if (numChestsOpen >= kNumChests && saved.numKeys > 0) {
+        resetPending_ = true;
+        startTask(ResetAfterABitCR());
+    }
+}
+
+core::Task UI_TreasuresOverlay::ResetAfterABitCR() {
+    co_await core::waitSeconds(kResetDelay);
+    InitFromController();
+}
+
+void UI_TreasuresOverlay::UpdateCloseButton() {
+    if (!closeButton) return;
+    // A refused prize table spends no key, so the way out must not wait for
+    // the keys to run out.
+    const bool show = GameVars::bingo.saveState.numKeys <= 0 || !chestsReady_;
+    if (closeButton->gameObject().activeSelf() != show) closeButton->gameObject().setActive(show);
+}
+
+std::string UI_TreasuresOverlay::KeysText(int numKeys) {
+    if (numKeys == 1) return "1 " + LocalizationDatabase::TranslateString(kKeyRemainingKey);
+    return std::to_string(numKeys) + " " + LocalizationDatabase::TranslateString(kKeysRemainingKey);
+}
+
+void UI_TreasuresOverlay::update(float dt) {
+    UI_Screen_Base::update(dt);
+    UpdateCloseButton();
+    if (keysLeftText) keysLeftText->text = KeysText(GameVars::bingo.saveState.numKeys);
+}
+
+void UI_TreasuresOverlay::CloseButtonPressed() {
+    if (!gameObject().activeSelf()) return;
+    if (GameVars::bingo.saveState.numKeys > 0 && chestsReady_) return;  // keys first
+    stopAllTasks();
+    gameObject().setActive(false);
+    UI_LevelOver::nextState = UI_LevelOver::NextState::None;
+    if (onClosed) onClosed();
+}
