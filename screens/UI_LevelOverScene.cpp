@@ -13,6 +13,8 @@
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_LevelOverHouseAds.h"
 #include "screens/UI_LevelOver_StatCard.h"
+#include "screens/UI_PicReveal.h"
+#include "screens/UI_TreasuresOverlay.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/MenuScene.h"
 #include "ui/SceneNames.h"
@@ -202,5 +204,10 @@ void UI_LevelOver::Build(core::Scene& scene) {
         title.effectDistance = {0, 4};
 
         HouseAds(scene, lo);
+
+        lo.treasuresOverlay = HandleOf(UI_TreasuresOverlay::Build(scene));
+        auto& reveal = UI_PicReveal::Build(scene);
+        reveal.audioGroup = lo.audioGroup;  // the reveal plays through the results screen's sounds
+        lo.picRevealOverlay = HandleOf(reveal);
     });
 }

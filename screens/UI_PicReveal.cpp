@@ -29,6 +29,7 @@ namespace {
 constexpr const char* kArt = "sprites/reveal/";
 constexpr int kSortingOrder = 100;
 const core::Color kInk{0x3B / 255.f, 0x2A / 255.f, 0x5A / 255.f, 1};
+constexpr core::Vec2 kCloseBeside{560, 1560}, kCloseAlone{330, 1560};
 
 std::string Art(const std::string& file) { return kArt + file; }
 
@@ -85,7 +86,7 @@ UI_PicReveal& UI_PicReveal::Build(core::Scene& scene) {
     reveal.applyAllButton = &build::button(safe, "applyAllButton", "sprites/ui/button_blue.svg",
                                            Place::topLeft({100, 1560}, {420, 150}), "loctxt_apply_all", 54);
     reveal.closeButton = &build::button(safe, "closeButton", "sprites/ui/button_green.svg",
-                                        Place::topLeft({560, 1560}, {420, 150}), "loctxt_close", 54);
+                                        Place::topLeft(kCloseBeside, {420, 150}), "loctxt_close", 54);
     for (Button* b : {reveal.applyAllButton, reveal.closeButton}) {
         Label(*b);
         b->gameObject().addComponent<ButtonAnimator>();
@@ -299,6 +300,10 @@ void UI_PicReveal::UpdateCloseButton() {
     // Spending all is offered only while there is something to spend.
     if (applyAllButton && !applyAllRunning_ && applyAllButton->gameObject().activeSelf() == show)
         applyAllButton->gameObject().setActive(!show);
+    // Alone, the close button takes the middle.
+    const bool alone = !(applyAllButton && applyAllButton->gameObject().activeSelf());
+    if (auto* rt = closeButton->gameObject().getComponent<RectTransform>())
+        rt->setAnchoredPosition(alone ? kCloseAlone : kCloseBeside);
 }
 
 std::string UI_PicReveal::PicksText(int numPieces) {
