@@ -1991,6 +1991,17 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
   560 x 170 (the word left of the arrow badge, x 60-410). House-ad pictures
   `ads/house_ad_<id>.svg` 840 x 480 and icons `ads/house_ad_<id>_icon.svg`
   200 x 200.
+- **Treasure chests and picture reveal** (made by `tools/make_treasure_art.py`,
+  which also writes a README in each folder): `treasures/chest_*.svg` 300 x 300
+  (closed, the lid's opening frames `chest_open_1..3`, `chest_open_full`,
+  `chest_open_empty`), `treasures/chest_burst.svg` 440 x 440,
+  `treasures/prize_<none|treasure|coins|puzzle>.svg` 160 x 160 (by prize kind;
+  `prize_treasure` is also `treasureSprite`), `treasures/keys_plate.svg`
+  700 x 130 (icon left, text x 150-660). `reveal/piece_0..8.svg` 390 x 390 are
+  the jigsaw outlines for a 260 x 260 cell (draw 1.5 x the cell, centred):
+  tabs right and bottom, blanks left and top, flat on the border.
+  `reveal/board.svg` 848 x 848 frames the 780 x 780 picture;
+  `reveal/revealed_banner.svg` 880 x 380 (text box x 150-730, y 110-260).
 - **Popups and HUD**: `bingo_banner.svg` 880 x 380 (the word centred at
   (440, 185), white, about 110 px), `countdown_badge.svg` 280 x 280 (number
   centred at (140, 140), ink), `lucky_charm.svg`, `pause_button.svg`,

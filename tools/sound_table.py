@@ -53,7 +53,10 @@ GROUPS = {
         "Win": player(["wheel_win"], volume=0.8, interrupt=False),
     },
     "treasures": {
-        **{f"OpenChest{i}": player([f"chest_open_{(i - 1) % 3 + 1}"], volume=0.75)
+        # Three lids; the second row of chests creaks a little higher, so no
+        # two neighbouring chests sound the same.
+        **{f"OpenChest{i}": player([f"chest_open_{(i - 1) % 3 + 1}"], volume=0.75,
+                                   pitch=(1.07, 1.09) if i > 3 else None)
            for i in range(1, 7)},
         "CollectTreasure": player(["treasure"], volume=0.75),
         "CollectJigsaw": player(["puzzle_sparkle"], volume=0.75),
