@@ -186,6 +186,7 @@ struct BadGrid {
     const char* name;
     std::vector<int32_t> sizes;
 };
+void PrintTo(const BadGrid& c, std::ostream* os) { *os << c.name; }
 class BadGridTest : public PicRevealTest, public ::testing::WithParamInterface<BadGrid> {};
 
 TEST_P(BadGridTest, IsRefusedAndTheOverlayStillCloses) {

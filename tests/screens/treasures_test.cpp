@@ -93,6 +93,8 @@ struct PrizeCase {
     const char* collectSound;                    // "" none
 };
 
+void PrintTo(const PrizeCase& c, std::ostream* os) { *os << c.name; }
+
 class PrizeTest : public TreasuresTest, public ::testing::WithParamInterface<PrizeCase> {};
 
 TEST_P(PrizeTest, PaysTheDrawnAmountAndShowsIt) {
