@@ -1633,7 +1633,7 @@ def house_ad_gardenmatch():
     ad_frame(s, 840, 480, 48, '#8FD7FF', '#B9F0C0')
     for cx, cy, rr in ((110, 90, 50), (170, 80, 40), (700, 70, 44), (750, 90, 34)):
         s.add(circle(cx, cy, rr, WHITE, opacity=0.85))
-    s.add(path('M0 360Q210 300 420 350T840 330V480H0Z', '#5DBB63'))
+    s.add(path('M0 360Q210 300 420 350T840 330V432Q840 480 792 480H48Q0 480 0 432Z', '#5DBB63'))
     bx, by, bw, bh = 190, 120, 460, 300
     s.add(rect(bx, by + 10, bw, bh, 36, '#7A4A22'))
     s.add(rect(bx, by, bw, bh, 36, s.lin([(0, '#C98B4F'), (1, '#A8692F')])))
