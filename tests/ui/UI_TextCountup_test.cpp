@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "audio_anim/AudioPlayer.h"
 #include "core/EngineSetup.h"
+#include "core/audio/AudioClip.h"
+#include "core/audio/AudioMath.h"
+#include "core/audio/AudioSource.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "core/ui/Text.h"
@@ -268,11 +272,21 @@ TEST_F(CountupHolderTest, StartsItsCountupsOneAfterTheOtherAfterTheInitialPause)
     stats.ints["levelTotalBingos"] = 3;
     stats.ints["levelKeys"] = 2;
     std::vector<core::ui::Text*> texts;
+    AudioPlayer* tick = nullptr;
     engine->scenes().registerScene("panel", [&](core::Scene& s) {
         auto& root = s.createRoot("panel");
         auto& holder = root.addComponent<UI_TextCountupHolder>();
         holder.itemAppearInitialDelay = 0.5f;
         holder.itemAppearDelay = 1.f;
+        // A tick of 0.3 s that keeps its player busy while it sounds.
+        auto& tickGo = root.addChild("tick");
+        auto& source = tickGo.addComponent<core::audio::AudioSource>();
+        tick = &tickGo.addComponent<AudioPlayer>();
+        tick->audioSource = &source;
+        tick->audioClips = {core::audio::AudioClip::fromSamples(
+            "tick", std::vector<int16_t>(static_cast<size_t>(core::audio::kSampleRate * 3 / 10) * 2, 0))};
+        tick->timeDelayType = AudioPlayer::TimeDelayType::ClipLength;
+        holder.countupAudio = tick;
         for (const char* var : {"levelTotalBingos", "levelKeys"}) {
             auto& label = root.addChild(var);
             auto& t = label.addComponent<core::ui::Text>();
@@ -290,12 +304,16 @@ TEST_F(CountupHolderTest, StartsItsCountupsOneAfterTheOtherAfterTheInitialPause)
     EXPECT_EQ(texts[1]->text, "");
     engine->runFrames(20);
     EXPECT_EQ(texts[0]->text, "") << "still in the initial pause";
-    engine->runFrames(15);  // past 0.5 s: the first has started
+    EXPECT_EQ(tick->timer, 0.f) << "no tick yet";
+    engine->runFrames(15);  // past 0.5 s: the first has started, with its tick
     EXPECT_EQ(texts[0]->text, "3");
     EXPECT_EQ(texts[1]->text, "");
-    engine->runFrames(60);  // one pause later the second
-    engine->runFrames(5);
+    EXPECT_GT(tick->timer, 0.f);
+    engine->runFrames(30);
+    EXPECT_EQ(tick->timer, 0.f) << "the tick is over between starts";
+    engine->runFrames(35);  // one pause later the second, with a tick of its own
     EXPECT_EQ(texts[1]->text, "2");
+    EXPECT_GT(tick->timer, 0.f);
 }
 
 }  // namespace
