@@ -273,6 +273,7 @@ void UI_WheelOfFortune::update(float dt) {
     CalculateSegment();
     if (state != 0 && currentSegment != before) {
         if (audioGroup) audioGroup->Play("SpinTick");
+        ++numTicksPlayed;
         pointerKick_ = 1.f;
     }
     pointerKick_ = std::max(0.f, pointerKick_ - pointerKick_ * kPointerSpringPerSecond * dt - 0.5f * dt);
@@ -308,7 +309,7 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
                                         Place{{1, 0}, {1, 0}, {1, 0}, {-30, 240}, {260, 84}}, 40);
         build::image(cashPlate.gameObject(), "coin", "sprites/ui/coin_small.svg",
                      Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {84, 84}});
-        w.cashText = &build::text(cashPlate.gameObject(), "cashText", "0", 44, Place::fill(70, 0, 20, 4), Ink());
+        w.cashText = &build::text(cashPlate.gameObject(), "cashText", "0", 44, Place::fill(70, 0, 20, 4));
 
         // Sunburst, wheel, pointer.
         auto& rays = build::image(root, "rays", "sprites/prizes/wheel_rays.svg",

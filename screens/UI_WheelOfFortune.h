@@ -98,6 +98,7 @@ public:
     int state = 0;  // 0 idle, 1 full speed, 2 slowing, 3 stopped
     float timer = 0;
     int numSpinsDone = 0;
+    int numTicksPlayed = 0;  // pegs that knocked the pointer since the screen opened
     bool tableLoaded = false;
 
     void InitScreen() override;
