@@ -5,6 +5,7 @@
 #include "round/LevelScenes.h"
 #include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_LevelOver.h"
+#include "screens/UI_Powerups.h"
 #include "screens/UI_WheelOfFortune.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
@@ -18,6 +19,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kBackgroundScene, K::Added, ScreenFramework::BuildBackgroundScene, false},
     ScreenListEntry{SN::kRequiredObjects, K::Added, ScreenFramework::BuildRequiredObjects, false},
     ScreenListEntry{SN::kWheelOfFortune, K::Screen, UI_WheelOfFortune::Build, true},
+    ScreenListEntry{SN::kPowerups, K::Screen, UI_Powerups::Build, true},
     ScreenListEntry{SN::kRound, K::Screen, LevelScenes::BuildRoundScene, false},
     ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},
     ScreenListEntry{SN::kHud, K::Added, LevelScenes::BuildHudScene, false},

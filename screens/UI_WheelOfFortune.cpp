@@ -14,6 +14,7 @@
 #include "localization/LocalizationDatabase.h"
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
+#include "screens/CoinCounter.h"
 #include "screens/FineMesh.h"
 #include "screens/PrizeBurst.h"
 #include "screens/RayRotate.h"
@@ -305,11 +306,7 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         title.shrinkToFit = true;
         title.resizeTextMinSize = 34;
         Outline(title, core::Color::hex(0x40208F));
-        auto& cashPlate = build::sliced(root, "cashPlate", "sprites/ui/slider_track.svg",
-                                        Place{{1, 0}, {1, 0}, {1, 0}, {-30, 240}, {260, 84}}, 40);
-        build::image(cashPlate.gameObject(), "coin", "sprites/ui/coin_small.svg",
-                     Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {84, 84}});
-        w.cashText = &build::text(cashPlate.gameObject(), "cashText", "0", 44, Place::fill(70, 0, 20, 4));
+        w.cashText = &CoinCounter::Build(root, Place{{1, 0}, {1, 0}, {1, 0}, {-30, 240}, {260, 84}});
 
         // Sunburst, wheel, pointer.
         auto& rays = build::image(root, "rays", "sprites/prizes/wheel_rays.svg",
