@@ -289,6 +289,12 @@ void UI_WheelOfFortune::update(float dt) {
                                             0.55f * glow * std::max(0.f, 1.f - winPulse_ / 3.f));
         if (winPulse_ > 3.f) winPulse_ = -1;
     }
+    // At speed the prizes smear into the faces, sharpening as the wheel slows.
+    const float blur = std::clamp(vel / std::max(startVel, 1.f), 0.f, 1.f);
+    for (int k = 0; k < kNumSegments; ++k) {
+        if (segTexts[k]) segTexts[k]->color.a = 1.f - 0.65f * blur;
+        if (segImages[k]) segImages[k]->color.a = 1.f - 0.55f * blur;
+    }
     if (cashText) cashText->text = std::to_string(GameVars::GetCash());
 }
 
@@ -373,8 +379,8 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         w.popupTitleText->shrinkToFit = true;
         w.popupTitleText->resizeTextMinSize = 30;
         Outline(*w.popupTitleText, core::Color::hex(0x40208F));
-        auto& glow = build::image(popup, "popupGlow", "sprites/prizes/charm_glow.svg", Place::top(70, {380, 380}),
-                                  core::Color::hex(0xFFE38A));
+        auto& glow = build::image(popup, "popupGlow", "sprites/prizes/wheel_rays.svg",
+                                  Place::at({0.5f, 0}, {460, 460}, {0, 260}));
         glow.raycastTarget = false;
         glow.gameObject().addComponent<FineMesh>();
         glow.gameObject().addComponent<RayRotate>().spinSpeed = 40.f;
