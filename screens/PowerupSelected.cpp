@@ -108,7 +108,7 @@ void PowerupSelected::SetPowerup(int32_t tableIndex) {
     }
     if (const PowerupDatabaseItem* item = Item(tableIndex)) {
         if (iconImage) iconImage->sprite = core::ui::build::sprite(item->GetUiLargeSprite(), kIconSize);
-        if (powerupName) powerupName->text = item->GetDisplayName();
+        if (powerupName) powerupName->text = LocalizationDatabase::TranslateString(item->displayName);
     }
     if (numSwapsDone < maxSwaps) {
         if (buyInfoText) buyInfoText->text = T("loctxt_tap_to_swap");

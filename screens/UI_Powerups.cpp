@@ -14,6 +14,7 @@
 #include "screens/BannerAdHolder.h"
 #include "screens/CoinCounter.h"
 #include "screens/PowerupSelected.h"
+#include "screens/TextStyle.h"
 #include "screens/UI_LuckyCharm.h"
 #include "services/ZvAnalytics.h"
 #include "ui/ButtonAnimator.h"
@@ -24,6 +25,9 @@
 #include "util/ZvUtils.h"
 
 using namespace core::ui;
+using TextStyle::Fitted;
+using TextStyle::Outline;
+using TextStyle::Shadowed;
 
 namespace {
 constexpr float kSlotW = 300, kSlotH = 380;
@@ -31,17 +35,7 @@ constexpr float kSlotTop = 470;
 constexpr float kSlotCentresX[UI_Powerups::kNumSlots] = {190, 540, 890};
 const core::Color kInk = core::Color::hex(0x3B2A5A);
 
-void Outline(Text& t, core::Color c, float d = 3) {
-    t.effect = TextEffect::Outline;
-    t.effectColor = c;
-    t.effectDistance = {d, d};
-}
 
-Text& Fitted(Text& t, int minSize) {
-    t.shrinkToFit = true;
-    t.resizeTextMinSize = minSize;
-    return t;
-}
 
 PowerupSelected& BuildSlot(core::GameObject& parent, int i) {
     const std::string n = std::to_string(i + 1);
@@ -53,6 +47,8 @@ PowerupSelected& BuildSlot(core::GameObject& parent, int i) {
     auto& window = build::button(slot, "PowerupSlot_" + n, "sprites/prizes/reel_slot.svg",
                                  Place::topLeft({0, 0}, {kSlotW, kSlotH}));
     window.gameObject().addComponent<ButtonAnimator>();
+    // A slot the player cannot afford keeps its colours: the red price badge says why.
+    window.transition = Selectable::Transition::None;
     s.button = s.buttonSelect = &window;
     core::GameObject& w = window.gameObject();
     const Place face = Place::fill(40, 38, 40, 54);
@@ -83,7 +79,7 @@ PowerupSelected& BuildSlot(core::GameObject& parent, int i) {
                                 Place::top(14, {190, 190}));
     s.iconImage->raycastTarget = false;
     s.powerupName = &Fitted(build::text(chosen, "powerupName", "", 34, Place::top(206, {210, 80}), kInk), 20);
-    s.powerupName->horizontalOverflow = HorizontalWrapMode::Wrap;
+    s.powerupName->horizontalOverflow = HorizontalWrapMode::Overflow;
     chosen.setActive(false);
 
     // Spin markers, the price badge and the instruction under the window.
@@ -103,7 +99,7 @@ PowerupSelected& BuildSlot(core::GameObject& parent, int i) {
     Outline(*s.powerupPriceText, core::Color(0.1f, 0.3f, 0.12f, 0.6f), 2);
     s.buyInfoText = &Fitted(build::text(slot, "buyInfoText", "", 34, Place::top(kSlotH + 168, {kSlotW + 30, 110})), 20);
     s.buyInfoText->horizontalOverflow = HorizontalWrapMode::Wrap;
-    Outline(*s.buyInfoText, core::Color(0.16f, 0.08f, 0.36f, 0.8f), 3);
+    Shadowed(*s.buyInfoText);
     return s;
 }
 
@@ -231,7 +227,7 @@ void UI_Powerups::Build(core::Scene& scene) {
         u.cashText = &CoinCounter::Build(root, Place{{1, 0}, {1, 0}, {1, 0}, {-30, 240}, {260, 84}});
         auto& help = Fitted(build::text(root, "helpText", "loctxt_help_powerups", 40, Place::top(345, {820, 110})), 24);
         help.horizontalOverflow = HorizontalWrapMode::Wrap;
-        Outline(help, core::Color(0.16f, 0.08f, 0.36f, 0.8f), 3);
+        Shadowed(help);
 
         for (int i = 0; i < kNumSlots; ++i) u.powerupIcons.push_back(&BuildSlot(root, i));
         u.luckyCharm = &BuildLuckyCharm(root);

@@ -18,6 +18,7 @@
 #include "screens/FineMesh.h"
 #include "screens/PrizeBurst.h"
 #include "screens/RayRotate.h"
+#include "screens/TextStyle.h"
 #include "services/ZvAnalytics.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
@@ -26,6 +27,9 @@
 #include "util/ZvRandom.h"
 
 using namespace core::ui;
+using TextStyle::Fitted;
+using TextStyle::Outline;
+using TextStyle::Shadowed;
 
 namespace {
 constexpr float kSegmentDegrees = 30.f;
@@ -37,11 +41,6 @@ constexpr float kPointerSpringPerSecond = 12.f;
 
 core::Color Ink() { return core::Color::hex(0x3B2A5A); }
 
-void Outline(Text& t, core::Color c, float d = 3) {
-    t.effect = TextEffect::Outline;
-    t.effectColor = c;
-    t.effectDistance = {d, d};
-}
 }  // namespace
 
 // ---------------------------------------------------------------- routing
@@ -363,7 +362,7 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
                                  Place::top(kWheelCentre.y + 480, {900, 120}), core::Color::white());
         info.shrinkToFit = true;
         info.resizeTextMinSize = 28;
-        Outline(info, core::Color(0.16f, 0.08f, 0.36f, 0.8f), 3);
+        Shadowed(info);
         w.unavailableText = &build::text(root, "unavailableText", "loctxt_wheel_unavailable", 44,
                                          Place::top(kWheelCentre.y - 60, {860, 140}), core::Color::white());
         w.unavailableText->shrinkToFit = true;
