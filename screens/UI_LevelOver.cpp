@@ -18,6 +18,7 @@
 #include "round/LevelCompleteStats.h"
 #include "screens/UI_LevelOverHouseAds.h"
 #include "screens/UI_LevelOver_StatCard.h"
+#include "services/AdMediator.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
@@ -146,6 +147,7 @@ bool UI_LevelOver::TryGameComplete() {
 
 void UI_LevelOver::DoNext() {
     SaveData::LocalSaveAll();
+    AdMediator::UpdateIt();  // the between-rounds hook; no ad service is attached
     const bool newLand = LevelCompleteStats::unlockedNewLand;
     GlobalUIController::ResetStack(SceneNames::kTitle);
     const char* next = newLand ? SceneNames::kLandSelection : SceneNames::kLevelSelect;
