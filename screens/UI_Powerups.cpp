@@ -123,7 +123,7 @@ UI_LuckyCharm& BuildLuckyCharm(core::GameObject& parent) {
                               Place::topLeft({55, 40}, {170, 170}));
     use.gameObject().addComponent<ButtonAnimator>();
     c.useTreasureButton = &use;
-    c.useTreasureImage = &build::image(use.gameObject(), "useTreasureImage", "sprites/prizes/prize_treasure.svg",
+    c.useTreasureImage = &build::image(use.gameObject(), "useTreasureImage", "sprites/treasures/prize_treasure.svg",
                                        Place::at({0.5f, 0.46f}, {120, 120}));
     c.useTreasureImage->raycastTarget = false;
     c.treasureCountText = &build::text(use.gameObject(), "treasureCount", "x1", 36,

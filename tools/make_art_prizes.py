@@ -8,6 +8,9 @@ The output is committed; run it again after changing a drawing:
 
     python3 tools/make_art_prizes.py
 
+The wheel's treasure prize shows the game's one treasure picture
+(GlobalDatabase treasureSprite, sprites/treasures/prize_treasure.svg).
+
 Wheel geometry the code relies on (screens/UI_WheelOfFortune.cpp): every
 wheel piece is drawn in a 900 x 900 box with the wheel centre at (450, 450);
 `wheel_segment.svg` is the wedge of the segment at 12 o'clock, spanning
@@ -139,27 +142,6 @@ def prize_coins():
         coin = draw_coin(s)
         s.add(g(coin, transform='translate(%s %s) scale(0.9)' % (num(80 + dx - 45), num(80 + dy - 55))))
     s.add(path(sparkle_d(128, 30, 14, 0.18), '#FFF4C2'))
-    return s
-
-
-def prize_treasure():
-    """A gem-studded chest lid closed over gold."""
-    s = Svg(160, 160)
-    s.add(ellipse(80, 146, 60, 10, '#24124A', opacity=0.22))
-    s.add(rect(22, 74, 116, 66, 14, '#6E3B12'))
-    s.add(rect(22, 70, 116, 66, 14, s.lin([(0, '#C97A34'), (1, '#8A4B1A')])))
-    s.add(path('M22 82C22 40 138 40 138 82Z', '#6E3B12', transform='translate(0 4)'))
-    s.add(path('M22 82C22 40 138 40 138 82Z', s.lin([(0, '#E0954A'), (1, '#A55A20')])))
-    for x in (40, 120):
-        s.add(rect(x - 7, 50, 14, 90, 5, s.lin([(0, '#FFE38A'), (1, '#D98E0B')])))
-    s.add(rect(20, 80, 120, 12, 6, s.lin([(0, '#FFE38A'), (1, '#D98E0B')])))
-    s.add(rect(66, 84, 28, 32, 8, s.lin([(0, '#FFE38A'), (1, '#D98E0B')])))
-    s.add(circle(80, 98, 6, '#6E3B12'))
-    gem = pts_d([(80, 52), (92, 62), (80, 76), (68, 62)])
-    s.add(rounded_poly(gem, '#1E7FB8', 2))
-    s.add(path(pts_d([(80, 54), (88, 62), (80, 64), (72, 62)]), '#9FE3FF'))
-    s.add(path(sparkle_d(126, 40, 14, 0.18), '#FFF4C2'))
-    s.add(path(sparkle_d(34, 56, 9, 0.18), '#FFF4C2'))
     return s
 
 
@@ -308,7 +290,6 @@ CATALOGUE = [
     ('wheel_pointer.svg', wheel_pointer, 'pointer over the top of the wheel, tip at (80, 190)'),
     ('wheel_rays.svg', wheel_rays, 'sunburst behind the wheel (turned slowly)'),
     ('prize_coins.svg', prize_coins, 'wheel prize picture: coins'),
-    ('prize_treasure.svg', prize_treasure, 'wheel prize picture: a treasure'),
     ('prize_bingos.svg', prize_bingos, 'wheel prize picture: bingos'),
     ('reel_slot.svg', reel_slot, 'window of a powerup slot; the reel shows through its white face'),
     ('reel_blank.svg', reel_blank, 'an unspun powerup slot'),

@@ -157,7 +157,7 @@ def main():
     ap.add_argument('--out', default=os.path.join(ROOT, 'build-art', 'preview'))
     ap.add_argument('--tile', type=int, default=180)
     ap.add_argument('--max-diff', type=float, default=5.0)
-    ap.add_argument('folders', nargs='*', default=['round', 'ui', 'backgrounds', 'cover', 'treasures', 'reveal'])
+    ap.add_argument('folders', nargs='*', default=['round', 'ui', 'backgrounds', 'cover', 'treasures', 'reveal', 'prizes'])
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     checker = build_checker(os.path.join(ROOT, 'build-art', 'svgcheck'))
