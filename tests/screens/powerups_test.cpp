@@ -10,7 +10,9 @@
 #include "core/ui/Text.h"
 #include "localization/LocalizationDatabase.h"
 #include "progress/GlobalDatabase.h"
+#include "round/BingoPowerupHolder.h"
 #include "round/LevelController_Bingo.h"
+#include "round/RoundArt.h"
 #include "screens/PowerupSelected.h"
 #include "screens/UI_LuckyCharm.h"
 #include "screens/UI_Powerups.h"
@@ -117,6 +119,28 @@ TEST_F(PowerupsScreen, PlayWaitsForTheReelAndCarriesOnlySpunSlots) {
     EXPECT_EQ(GameVars::bingo.levelPowerups, std::vector<int32_t>{picked});
     EXPECT_TRUE(GameVars::hasComeFromUI);
     EXPECT_EQ(SavedRecord().cash, 1000 - 25);
+}
+
+TEST_F(PowerupsScreen, TheRoundsMeterShowsTheFirstPick) {
+    save().cash = 1000;
+    auto& u = OpenPowerups();
+    ASSERT_TRUE(Tap("PowerupSlot_2"));
+    WaitForStop(*u.powerupIcons[1]);
+    const int picked = u.powerupIcons[1]->pickedPowerup;
+    ASSERT_TRUE(Tap("buttonPlay"));
+    FramesUntil([] { return ActiveName() == SceneNames::kRound && Find<BingoPowerupHolder>(); });
+    auto* round = LevelController_Bingo::Inst();
+    ASSERT_NE(round, nullptr);
+    // Past the countdown the first call charges the meter with the pick.
+    FramesUntil([&] { return round->state == BingoRoundBase::State::InPlay && round->numBallsRemaining < round->numBallsStartedWith; });
+    Frames(2);
+    auto* meter = Find<BingoPowerupHolder>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_TRUE(meter->powerupsAreaGO->activeInHierarchy());
+    const PowerupDatabaseItem* item = GlobalDatabase::GetAsset().powerupDatabase.GetItem(picked);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(static_cast<bool>(meter->powerupSprite->texture));
+    EXPECT_EQ(meter->powerupSprite->texture, RoundArt::LoadSprite(item->GetGameBoardSprite(), 160, 160));
 }
 
 TEST_F(PowerupsScreen, NoSpinsMeansARoundWithoutPowerups) {
