@@ -268,6 +268,9 @@ void UI_WheelOfFortune::update(float dt) {
         default:
             break;
     }
+    // Whole turns change nothing on screen; dropping them keeps the angle
+    // precise however long the wheel idles.
+    if (angle >= 3600.f) angle = std::fmod(angle, 360.f);
     if (wheelGO) wheelGO->setLocalRotation(angle);
     const int before = currentSegment;
     CalculateSegment();
@@ -276,9 +279,13 @@ void UI_WheelOfFortune::update(float dt) {
         ++numTicksPlayed;
         pointerKick_ = 1.f;
     }
-    pointerKick_ = std::max(0.f, pointerKick_ - pointerKick_ * kPointerSpringPerSecond * dt - 0.5f * dt);
+    // A slow wheel leans on the pointer longer and knocks it further: the
+    // last few pegs are the ones the player watches.
+    const float slow = 1.f - std::clamp(vel / 240.f, 0.f, 1.f);
+    const float spring = kPointerSpringPerSecond * (1.f - 0.6f * slow);
+    pointerKick_ = std::max(0.f, pointerKick_ - pointerKick_ * spring * dt - 0.5f * dt);
     // The wheel turns clockwise, so a peg drags the pointer's tip to the left.
-    if (pointerGO) pointerGO->setLocalRotation(kPointerKickDegrees * pointerKick_);
+    if (pointerGO) pointerGO->setLocalRotation(kPointerKickDegrees * (0.6f + 0.4f * slow) * pointerKick_);
     // The winning face glows for a moment.
     if (winPulse_ >= 0) {
         winPulse_ += dt;
