@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/EngineSetup.h"
+#include "core/Files.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
 #include "core/Scene.h"
@@ -75,14 +76,12 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-// System fonts for the tests, so they do not depend on the shipped choice.
-inline bool useTestFonts() {
-    const std::string noto = "/usr/share/fonts/truetype/noto/";
-    const std::string nanum = "/usr/share/fonts/truetype/nanum/";
-    std::vector<FontFace> faces = {{noto + "NotoSans-Regular.ttf", noto + "NotoSans-Bold.ttf"},
-                                   {nanum + "NanumGothic.ttf", nanum + "NanumGothicBold.ttf"}};
-    for (auto& f : faces)
-        if (!std::filesystem::exists(f.regular)) return false;
+// The fonts the game ships (Latin and Cyrillic, then Hangul) from the
+// content folder. They are part of the repository, so a missing one is a
+// broken checkout and the test fails.
+inline bool useShippedFonts() {
+    std::vector<FontFace> faces = FontLibrary::defaultFaces();
+    if (faces.size() < 2) return false;
     FontLibrary::instance().setFaces(faces);
     return true;
 }

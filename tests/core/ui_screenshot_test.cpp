@@ -12,6 +12,7 @@
 #include "core/ui/ScrollRect.h"
 #include "core/ui/Slider.h"
 #include "core/ui/Text.h"
+#include "support/TempDir.h"
 #include "ui_fixture.h"
 
 namespace uitest {
@@ -32,7 +33,7 @@ Rgba pixelAt(SDL_Surface* s, int x, int y) {
 class UiScreenshot : public UiTest {};
 
 TEST_F(UiScreenshot, DrawsImagesFillsTextAndControls) {
-    if (!useTestFonts()) GTEST_SKIP() << "test fonts not installed";
+    ASSERT_TRUE(useShippedFonts()) << "shipped fonts missing under " << core::files::contentPath("fonts");
     Renderer& r = *engine->system<Renderer>();
     scene->createRoot("Main Camera").addComponent<Camera>().backgroundColor = Color::hex(0x202840);
     scene->find("Main Camera")->setLocalPosition({540, 960});
@@ -94,8 +95,8 @@ TEST_F(UiScreenshot, DrawsImagesFillsTextAndControls) {
 
     engine->runFrames(2, true);
     const char* keep = std::getenv("BINGO_UI_SHOT");
-    const std::string path =
-        keep ? keep : (std::filesystem::temp_directory_path() / "bingo_ui_shot.png").string();
+    const TempDir dir("ui_screenshot");
+    const std::string path = keep ? keep : dir.file("shot.png");
     ASSERT_TRUE(r.saveScreenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);

@@ -48,7 +48,7 @@ class UiText : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        if (!useTestFonts()) GTEST_SKIP() << "test fonts not installed";
+        ASSERT_TRUE(useShippedFonts()) << "shipped fonts missing under " << core::files::contentPath("fonts");
     }
     Text& label(const std::string& s, Rect box, int size = 40) {
         Text& t = element(*canvasObj, "Label", box).addComponent<Text>();
@@ -73,7 +73,7 @@ TEST_F(UiText, KoreanFallsBackToTheHangulFace) {
 
 TEST_F(UiText, ShippedFacesCoverLatinCyrillicAndHangul) {
     auto shipped = FontLibrary::defaultFaces();
-    if (shipped.size() < 2) GTEST_SKIP() << "shipped fonts not in the content folder";
+    ASSERT_EQ(shipped.size(), 2u) << "shipped fonts missing under " << core::files::contentPath("fonts");
     FontLibrary& lib = FontLibrary::instance();
     lib.setFaces(shipped);
     for (char32_t c : {U'A', U'ő', U'ř', U'Ж', U'„'}) EXPECT_EQ(lib.faceFor(c), 0) << uint32_t(c);
