@@ -262,6 +262,7 @@ TEST_F(Rules, ResetKeepsStatisticsAndShownOnceFlags) {
     state().questSetIndex = 1;
     state().currentCallSpeedIndex = 3;
     state().sfxVolume = 0.2f;
+    state().dailyBingoNumberLastDay = 738885;
     GameVars::DoReset();
     EXPECT_EQ(state().statsLevels.Get(0), 12);
     EXPECT_TRUE(state().hasShownGameComplete);
@@ -275,6 +276,7 @@ TEST_F(Rules, ResetKeepsStatisticsAndShownOnceFlags) {
     EXPECT_EQ(state().questSetIndex, 0);
     EXPECT_EQ(state().currentCallSpeedIndex, 1);
     EXPECT_EQ(state().sfxVolume, 1.f);
+    EXPECT_EQ(state().dailyBingoNumberLastDay, 0) << "a reset game may spin the wheel today";
 }
 
 TEST_F(Rules, ResetTakesTheDeviceLanguage) {

@@ -43,6 +43,25 @@ TEST_F(CardTest, SameSeedGivesSameNumbersOnEveryCardWhilePickupsDiffer) {
     EXPECT_NE(Numbers(*round.bingoCards[0]), first0);
 }
 
+// The layout a seed gives is part of what a replayed or shared round means:
+// every draw from the seed (numbers and the occupancy shuffles between
+// cards) is pinned here, row by row.
+TEST_F(CardTest, SeededLayoutOfTwoCardsIsPinned) {
+    AddCard();
+    AddCard();
+    LayOutCards(777);
+    EXPECT_EQ(Numbers(*round.bingoCards[0]), (std::vector<int32_t>{14, 21, 38, 57, 71,  //
+                                                                   0, 23, 32, 48, 61,   //
+                                                                   1, 20, 37, 52, 65,   //
+                                                                   6, 18, 30, 53, 74,   //
+                                                                   2, 16, 33, 51, 69}));
+    EXPECT_EQ(Numbers(*round.bingoCards[1]), (std::vector<int32_t>{14, 28, 40, 52, 71,  //
+                                                                   1, 16, 43, 47, 60,   //
+                                                                   6, 19, 31, 58, 63,   //
+                                                                   10, 27, 41, 54, 64,  //
+                                                                   7, 20, 44, 51, 68}));
+}
+
 TEST_F(CardTest, EachColumnHoldsFiveDistinctIndicesOfItsBlock) {
     BingoCard& card = AddCard();
     for (int32_t seed : {0, 1, 42, 99999999, 123456}) {
@@ -155,6 +174,37 @@ TEST_F(CardTest, DaubCompletingTwoLinesScoresTwoBingosWithTwoPopupsInTurn) {
     for (int y = 1; y < 5; ++y) Cell(card, 1, y).DoPress(false);
     Step();
     EXPECT_EQ(card.GetNumBingos(), 3) << "column 1 only";
+}
+
+// Every standard line on its own: daubing its five cells scores one bingo and
+// marks exactly those five.
+TEST_F(CardTest, EachStandardLineScoresOnceAndMarksItsOwnFiveCells) {
+    struct Line {
+        std::string name;
+        std::vector<std::pair<int, int>> cells;
+    };
+    std::vector<Line> lines;
+    for (int y = 0; y < 5; ++y) lines.push_back({"row " + std::to_string(y + 1), {{0, y}, {1, y}, {2, y}, {3, y}, {4, y}}});
+    for (int x = 0; x < 5; ++x) lines.push_back({"column " + std::to_string(x + 1), {{x, 0}, {x, 1}, {x, 2}, {x, 3}, {x, 4}}});
+    lines.push_back({"diagonal down", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}});
+    lines.push_back({"diagonal up", {{0, 4}, {1, 3}, {2, 2}, {3, 1}, {4, 0}}});
+
+    AddBallsHolder().InitFromController();
+    BingoCard& card = AddCard();
+    CallEverything();
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        LayOutCards(21);
+        for (auto [x, y] : line.cells) Cell(card, x, y).DoPress(false);
+        Step();
+        EXPECT_EQ(card.GetNumBingos(), 1);
+        using Cells = std::set<std::pair<int, int>>;
+        Cells marked;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 5; ++x)
+                if (Cell(card, x, y).isBingoMarked) marked.insert({x, y});
+        EXPECT_EQ(marked, Cells(line.cells.begin(), line.cells.end()));
+    }
 }
 
 TEST_F(CardTest, PopupTemplatesCycleFromTheSecondAndAnEmptyListStillScores) {
