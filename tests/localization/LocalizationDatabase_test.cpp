@@ -39,6 +39,8 @@ struct SheetCase {
     std::vector<std::string> ids;
     std::vector<std::string> errors;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 
 class SheetReading : public ::testing::TestWithParam<SheetCase> {};
 

@@ -139,10 +139,11 @@ TEST_F(ShippedSheet, EveryCellIsFilledAndDrawable) {
 
 TEST_F(ShippedSheet, ShortFormTranslatesIntoTheCurrentLanguage) {
     const Localization_Language saved = GameVars::GetCurrentLanguage();
-    for (L language : {L::English, L::Russian, L::Korean}) {
+    const std::pair<L, const char*> cases[] = {{L::English, "Level"}, {L::Russian, "Уровень"}, {L::Korean, "레벨"}};
+    for (auto [language, level] : cases) {
         GameVars::SetCurrentLanguage(language);
-        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level"), db.Translate("loctxt_level", language));
-        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level", nullptr), db.Translate("loctxt_level", language));
+        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level"), level);
+        EXPECT_EQ(LocalizationDatabase::TranslateString("loctxt_level", nullptr), level);
         EXPECT_EQ(LocalizationDatabase::TranslateString("Level 3"), "Level 3");
     }
     GameVars::SetCurrentLanguage(saved);

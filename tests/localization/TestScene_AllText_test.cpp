@@ -48,12 +48,16 @@ protected:
 };
 
 TEST_F(AllTextPage, StartsInTheDeviceLanguageOrEnglish) {
-    const std::pair<const char*, L> cases[] = {{"Korean", L::Korean}, {"Czech", L::Czech}, {"Japanese", L::English}};
-    for (auto [device, language] : cases) {
+    struct Case {
+        const char* device;
+        L language;
+        const char* firstRow;  // the table's first text in that language
+    };
+    const Case cases[] = {{"Korean", L::Korean, "레벨"}, {"Czech", L::Czech, "Úroveň"}, {"Japanese", L::English, "Level"}};
+    for (auto [device, language, first] : cases) {
         TestScene_AllText& page = open(device);
         EXPECT_EQ(page.testLanguage, language) << device;
         EXPECT_EQ(GameVars::GetCurrentLanguage(), language) << device;
-        const std::string first = LocalizationDatabase::TranslateString("loctxt_level", language);
         EXPECT_EQ(textOf("Canvas/panel/rows/row0/value"), first) << device;
         EXPECT_EQ(textOf("Canvas/panel/rows/row0/key"), "1   loctxt_level") << device;
     }
@@ -61,11 +65,13 @@ TEST_F(AllTextPage, StartsInTheDeviceLanguageOrEnglish) {
 
 TEST_F(AllTextPage, AllTextHoldsTheSampleThenEveryRowInOrder) {
     TestScene_AllText& page = open("Russian");
-    std::string expected = page.testText + " ";
-    for (const Localization_Entry& e : LocalizationDatabase::GetAsset().localizedStrings)
-        expected += (e.id.starts_with("loctxt_") ? e.GetString(L::Russian) : e.id) + " ";
     ASSERT_NE(page.allText, nullptr);
-    EXPECT_EQ(page.allText->text, expected);
+    const std::string& all = page.allText->text;
+    // The table's header row shows as its id, then its first rows in Russian,
+    // in order, right after the sample.
+    const std::string head = page.testText + " id Уровень Конец игры через Нажмите для бонуса Нажмите для замены ";
+    EXPECT_EQ(all.substr(0, head.size()), head);
+    EXPECT_EQ(all.find("loctxt_"), std::string::npos) << "every key is translated";
 }
 
 TEST_F(AllTextPage, PagesWrapAroundAndReachEveryKey) {

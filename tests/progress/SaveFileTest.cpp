@@ -148,6 +148,8 @@ struct BrokenCase {
     std::string text;
     int expectedCash;  // what survives from the file (100 = reset value)
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class BrokenSave : public ProgressTest, public ::testing::WithParamInterface<BrokenCase> {};
 

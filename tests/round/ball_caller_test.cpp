@@ -40,8 +40,18 @@ TEST_F(BallCallerTest, ThinningRemovesOnlyOffBoardBallsFromTheFrontOfTheBag) {
     struct Case {
         int32_t removed;
         bool luckyCharm;
+        std::vector<int32_t> gone;  // the balls taken out, in bag order (fixed seeds)
     };
-    for (const Case& c : {Case{10, false}, Case{0, false}, Case{75, false}, Case{4, true}}) {
+    const Case cases[] = {
+        {10, false, {34, 26, 38, 18, 62, 35, 5, 48, 73, 57}},
+        {0, false, {}},
+        // More than the balls off the board: every one of them (75 - 44 on two cards).
+        {75, false, {7, 37, 60, 34, 9, 43, 22, 52, 61, 19, 67, 62, 5, 38, 58, 25,
+                     21, 48, 57, 8, 30, 0, 63, 46, 26, 35, 73, 36, 56, 18, 2}},
+        {4, true, {62, 38, 9, 37}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("removed " + std::to_string(c.removed) + (c.luckyCharm ? " with a lucky charm" : ""));
         settings().BallsRemoved = c.luckyCharm ? 99 : c.removed;
         settings().BallsRemoved_LuckyCharm = c.luckyCharm ? c.removed : 99;
         GameVars::bingo.saveState.numLuckyCharmsOwned = c.luckyCharm ? 1 : 0;
@@ -55,15 +65,12 @@ TEST_F(BallCallerTest, ThinningRemovesOnlyOffBoardBallsFromTheFrontOfTheBag) {
         holder.RemoveInitialBallsFromBag();
         const std::vector<int32_t> after = BagOrder(holder);
 
-        std::vector<int32_t> expected, taken;
-        for (int32_t n : before) {
-            const bool onBoard = std::find(on.begin(), on.end(), n) != on.end();
-            if (!onBoard && static_cast<int32_t>(taken.size()) < c.removed) taken.push_back(n);
-            else expected.push_back(n);
-        }
-        EXPECT_EQ(after, expected) << "removed " << c.removed;
-        EXPECT_EQ(before.size() - after.size(), std::min<size_t>(c.removed, 75 - on.size()));
-        for (int32_t n : on) EXPECT_NE(std::find(after.begin(), after.end(), n), after.end());
+        std::vector<int32_t> gone, kept;
+        for (int32_t n : before)
+            (std::find(after.begin(), after.end(), n) == after.end() ? gone : kept).push_back(n);
+        EXPECT_EQ(gone, c.gone);
+        EXPECT_EQ(after, kept) << "the rest keep their order";
+        for (int32_t n : on) EXPECT_NE(std::find(after.begin(), after.end(), n), after.end()) << n;
     }
 }
 

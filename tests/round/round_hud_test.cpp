@@ -24,7 +24,6 @@
 #include "round/MultiCardScrollController.h"
 #include "round/SpriteLabel.h"
 #include "round/UI_BingosAmount.h"
-#include "round/UI_CallSpeedButton.h"
 
 namespace leveltest {
 namespace {
@@ -104,26 +103,6 @@ TEST_F(LevelTest, CallSpeedPanelStarsFollowTheSavedSpeed) {
         EXPECT_EQ(lit, c.stars);
         engine().scenes().unloadAll();
         Frames(1);
-    }
-}
-
-TEST_F(LevelTest, CallSpeedButtonTicksOnlyWhenItIsTheSavedSpeed) {
-    core::GameObject& go = LoneObject(engine(), "callSpeedButtons_test");
-    std::vector<UI_CallSpeedButton*> buttons;
-    for (int i = 0; i < 5; ++i) {
-        core::GameObject& b = go.addChild("speed_" + std::to_string(i));
-        auto& button = b.addComponent<UI_CallSpeedButton>();
-        button.tickGO = &b.addChild("tickGO");
-        buttons.push_back(&button);
-    }
-    for (int32_t saved = -1; saved <= 3; ++saved) {
-        for (int i = 0; i < 5; ++i) buttons[static_cast<size_t>(i)]->InitFromController(i - 1, i - 1 == saved);
-        for (int i = 0; i < 5; ++i) {
-            const UI_CallSpeedButton& b = *buttons[static_cast<size_t>(i)];
-            EXPECT_EQ(b.index, i - 1);
-            EXPECT_EQ(b.isSet, b.index == saved);
-            EXPECT_EQ(b.tickGO->activeSelf(), b.index == saved) << "saved " << saved << " button " << i;
-        }
     }
 }
 

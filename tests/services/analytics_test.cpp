@@ -129,6 +129,8 @@ struct SilentCase {
     const char* id;
     bool setBase;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.label; }
 class SilentPostbackTest : public AnalyticsTest, public ::testing::WithParamInterface<SilentCase> {};
 
 TEST_P(SilentPostbackTest, NothingArrives) {
@@ -199,6 +201,8 @@ struct IdCase {
     AdvertisingIdPlatform::Answer answer;
     const char* stored;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const IdCase& c, std::ostream* os) { *os << c.label; }
 class AdvertisingIdTest : public AnalyticsTest, public ::testing::WithParamInterface<IdCase> {};
 
 TEST_P(AdvertisingIdTest, StoredOnlyWhenTrackingIsAllowed) {
@@ -228,6 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AnalyticsTest, DesktopHasNoIdentifier) {
+    GameVars::advertisingID = "left-from-an-earlier-session";  // the desktop answer must clear it
     auto& go = engine->scenes().persistentScene().createRoot("GetAdvertisingID");
     go.addComponent<GetAdvertisingID>();
     engine->runFrames(3);

@@ -32,6 +32,8 @@ struct LayerCase {
     std::function<void(core::GameObject&)> add;
     bool stays;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.label; }
 class LayerTest : public FrameworkTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(LayerTest, RemovedLayersAreOnlyDeactivated) {
@@ -98,6 +100,8 @@ struct SafeCase {
     core::Rect platform;
     core::Rect area;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.label; }
 class SafeAreaTest : public FrameworkTest, public ::testing::WithParamInterface<SafeCase> {};
 
 TEST_P(SafeAreaTest, PanelAnchorsFollowTheSafeArea) {
@@ -136,6 +140,8 @@ struct CamCase {
     float markerX;  // world x of the marker; the camera looks at x 540
     float startSize, minSize, maxSize, endSize;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const CamCase& c, std::ostream* os) { *os << c.label; }
 class CameraFitTest : public FrameworkTest, public ::testing::WithParamInterface<CamCase> {};
 
 TEST_P(CameraFitTest, StepsUntilTheMarkerSitsOnTheLeftEdge) {

@@ -28,6 +28,8 @@ struct NavCase {
     std::string screen;
     std::vector<std::string> stack;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const NavCase& c, std::ostream* os) { *os << c.label; }
 
 class NavigationTest : public FrameworkTest, public ::testing::WithParamInterface<NavCase> {};
 

@@ -74,6 +74,8 @@ struct WiringCase {
     bool handlerDisablesButton;
     std::vector<std::string> expected;
 };
+// ctest lists the case by its name rather than a dump of its bytes.
+inline void PrintTo(const WiringCase& c, std::ostream* os) { *os << c.name; }
 
 class AddButtonOrder : public ButtonSceneTest, public ::testing::WithParamInterface<WiringCase> {};
 
@@ -116,16 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                        UIHelper::AddButton(b, h);
                        UIHelper::AddButton(b, h);
                    },
-                   false, {"handler", "click", "handler", "click"}}),
+                   false, {"handler", "click", "handler", "click"}},
+        // A control looked up on an object that has no button wires nothing
+        // and the real button stays silent.
+        WiringCase{"LookedUpWhereThereIsNoButton",
+                   [](core::ui::Button* b, auto h) {
+                       core::GameObject* plain = b->gameObject().parent();
+                       UIHelper::AddButton(UIHelper::GetButton(plain), h);
+                       UIHelper::AddButton(UIHelper::GetButton(nullptr), [h] { h(nullptr); }, true);
+                   },
+                   false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ButtonSceneTest, AddButtonWithoutAButtonDoesNothing) {
-    bool ran = false;
-    UIHelper::AddButton(nullptr, [&](core::GameObject*) { ran = true; });
-    UIHelper::AddButton(nullptr, [&] { ran = true; }, true);
-    Frames(2);
-    EXPECT_FALSE(ran);
-}
 
 // The game's start-up plugs the click into the music controller's
 // button-press player; the handler runs before that player starts.
