@@ -314,4 +314,18 @@ bool Renderer::saveScreenshot(const std::string& path) {
     return ok;
 }
 
+std::optional<Renderer::Pixel> Renderer::pixelAt(int x, int y) {
+    if (!renderer_ || x < 0 || y < 0 || x >= designW_ || y >= designH_) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // A window may be larger than the design size: read where the point lands.
+    SDL_Rect one{x * w / designW_, y * h / designH_, 1, 1};
+    Uint8 p[4] = {};
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const bool ok = SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, p, 4) == 0;
+    SDL_RenderSetLogicalSize(renderer_, designW_, designH_);
+    if (!ok) return std::nullopt;
+    return Pixel{p[0], p[1], p[2], p[3]};
+}
+
 }  // namespace core

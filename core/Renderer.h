@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,12 @@ public:
     void renderFrame();
     // Writes the last drawn frame as PNG.
     bool saveScreenshot(const std::string& path);
+    // One pixel of the last drawn frame, in design coordinates; nullopt
+    // outside the frame or without a renderer.
+    struct Pixel {
+        int r = 0, g = 0, b = 0, a = 0;
+    };
+    std::optional<Pixel> pixelAt(int x, int y);
 
     void draw() override { renderFrame(); }
     int drawOrder() const override { return 0; }

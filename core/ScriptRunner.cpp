@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "core/Input.h"
@@ -40,6 +43,41 @@ bool parseNumber(const std::string& s, double& out) {
     return end && *end == '\0' && std::isfinite(out) && out >= 0;
 }
 
+// "X Y #RRGGBB [tolerance]": a pixel of the rendered frame in design
+// coordinates, its colour and how far each channel may be off (default 24).
+struct PixelCheck {
+    int x = 0, y = 0;
+    int r = 0, g = 0, b = 0;
+    int tolerance = 24;
+};
+
+std::optional<PixelCheck> parsePixelCheck(const std::string& arg) {
+    std::istringstream in(arg);
+    PixelCheck p;
+    std::string colour, extra;
+    if (!(in >> p.x >> p.y >> colour) || p.x < 0 || p.y < 0) return std::nullopt;
+    if (colour.size() != 7 || colour[0] != '#' ||
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return std::nullopt;
+    const unsigned long rgb = std::stoul(colour.substr(1), nullptr, 16);
+    p.r = static_cast<int>((rgb >> 16) & 0xFF);
+    p.g = static_cast<int>((rgb >> 8) & 0xFF);
+    p.b = static_cast<int>(rgb & 0xFF);
+    if (in >> extra) {
+        double t = 0;
+        if (!parseNumber(extra, t) || t > 255 || t != std::floor(t)) return std::nullopt;
+        p.tolerance = static_cast<int>(t);
+        if (in >> extra) return std::nullopt;
+    }
+    return p;
+}
+
+std::string hexColour(int r, int g, int b) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", r & 0xFF, g & 0xFF, b & 0xFF);
+    return buf;
+}
+
 std::optional<SDL_Keycode> keyByName(const std::string& name) {
     if (name == "escape") return SDLK_ESCAPE;
     if (name == "back") return SDLK_AC_BACK;
@@ -73,7 +111,19 @@ void ScriptRunner::setHitTester(std::function<std::optional<Vec2>(const GameObje
 }
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string& text, std::string& error) {
-    static const char* verbs[] = {"wait", "frames", "tap", "tap-if", "key", "expect-screen", "expect-text", "screenshot", "quit"};
+    static const char* verbs[] = {"wait", "frames", "tap", "tap-if", "key", "expect-screen", "expect-text",
+                                  "expect-pixel", "screenshot", "quit"};
+    // A repeat block is unrolled here, so the runner sees plain commands that
+    // keep the line numbers of the block they came from.
+    struct Block {
+        size_t first;  // index in `out` of the block's first command
+        int count;
+        int line;
+        std::string source;
+    };
+    constexpr int kMaxRepeat = 10000;
+    constexpr size_t kMaxCommands = 1000000;  // nested repeats cannot blow up memory
+    std::vector<Block> open;
     std::vector<ScriptCommand> out;
     std::istringstream in(text);
     std::string raw;
@@ -92,6 +142,24 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
         const size_t sp = line.find_first_of(" \t");
         c.verb = line.substr(0, sp);
         c.arg = sp == std::string::npos ? "" : trim(line.substr(sp));
+        if (c.verb == "repeat") {
+            double n = 0;
+            if (!parseNumber(c.arg, n) || n != std::floor(n) || n < 1) return bad("expected a whole number of times");
+            if (n > kMaxRepeat) return bad("number too large");
+            open.push_back({out.size(), static_cast<int>(n), lineNo, line});
+            continue;
+        }
+        if (c.verb == "end") {
+            if (!c.arg.empty()) return bad("end takes no argument");
+            if (open.empty()) return bad("end without repeat");
+            const Block b = open.back();
+            open.pop_back();
+            const size_t len = out.size() - b.first;
+            if (len * static_cast<size_t>(b.count) > kMaxCommands) return bad("the repeated block is too long");
+            for (int k = 1; k < b.count; ++k)
+                for (size_t i = 0; i < len; ++i) out.push_back(out[b.first + i]);
+            continue;
+        }
         if (std::find(std::begin(verbs), std::end(verbs), c.verb) == std::end(verbs)) return bad("unknown command");
         if (c.verb == "wait" || c.verb == "frames") {
             if (!parseNumber(c.arg, c.number)) return bad("expected a non-negative number");
@@ -103,6 +171,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
             if (c.arg.empty() || s2 == std::string::npos) return bad("expected a path and a text");
             c.arg2 = trim(c.arg.substr(s2));
             c.arg = c.arg.substr(0, s2);
+        } else if (c.verb == "expect-pixel") {
+            if (!parsePixelCheck(c.arg)) return bad("expected X Y #RRGGBB [tolerance]");
         } else if (c.verb == "key") {
             if (!keyByName(c.arg)) return bad("unknown key (escape, back, space, enter or one letter)");
         } else if (c.verb == "quit") {
@@ -111,6 +181,11 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
             return bad("missing argument");
         }
         out.push_back(std::move(c));
+    }
+    if (!open.empty()) {
+        lineNo = open.back().line;
+        raw = open.back().source;
+        return bad("repeat without end");
     }
     return out;
 }
@@ -187,6 +262,15 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         r->renderFrame();
         if (!r->saveScreenshot(c.arg)) return fail(c, "could not write " + c.arg), false;
         logDebug("screenshot " + c.arg);
+    } else if (c.verb == "expect-pixel") {
+        Renderer* r = engine_.system<Renderer>();
+        if (!r) return fail(c, "no renderer"), false;
+        const PixelCheck want = *parsePixelCheck(c.arg);
+        r->renderFrame();
+        const std::optional<Renderer::Pixel> got = r->pixelAt(want.x, want.y);
+        if (!got) return fail(c, "no pixel there"), false;
+        const int off = std::max({std::abs(got->r - want.r), std::abs(got->g - want.g), std::abs(got->b - want.b)});
+        if (off > want.tolerance) return fail(c, "the pixel is " + hexColour(got->r, got->g, got->b)), false;
     } else if (c.verb == "expect-screen") {
         std::string name = h.screenName ? h.screenName() : "";
         if (name.empty() && engine_.scenes().activeScene()) name = engine_.scenes().activeScene()->name();

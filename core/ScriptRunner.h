@@ -15,8 +15,16 @@
 //   key escape               escape, back, or a single letter
 //   expect-screen UI_TitleScreen
 //   expect-text Canvas/title Hello world
+//   expect-pixel 540 960 #6A3FD6 [30]
+//                            the rendered frame at x y (design pixels)
+//                            has that colour, each channel within the
+//                            tolerance (default 24)
 //   screenshot out.png
 //   quit
+//   repeat 33                the commands up to the matching "end" run
+//     tap nextDaub           33 times (blocks nest; a failure names the
+//     wait 3.5               line inside the block)
+//   end
 //
 // Paths: "A/B/C" starts at any object named A, and each further part
 // matches at any depth below the part before it, so

@@ -45,7 +45,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseErrorCase{"expect-text onlyapath", "expected a path and a text"},
                       ParseErrorCase{"quit now", "quit takes no argument"},
                       ParseErrorCase{"frames 99999999999", "number too large"},
-                      ParseErrorCase{"wait 40000000", "number too large"}));
+                      ParseErrorCase{"wait 40000000", "number too large"},
+                      ParseErrorCase{"repeat 0\nend", "line 1: expected a whole number of times"},
+                      ParseErrorCase{"repeat 2.5\nend", "expected a whole number of times"},
+                      ParseErrorCase{"wait 1\nrepeat 2\nwait 1", "line 2: repeat without end"},
+                      ParseErrorCase{"wait 1\nend", "line 2: end without repeat"},
+                      ParseErrorCase{"repeat 2\nend now", "end takes no argument"},
+                      ParseErrorCase{"repeat 10000\nrepeat 10000\nwait 1\nend\nend", "line 5: the repeated block is too long"},
+                      ParseErrorCase{"expect-pixel 10 20 red", "expected X Y #RRGGBB [tolerance]"},
+                      ParseErrorCase{"expect-pixel 10 20 #FF0000 300", "expected X Y #RRGGBB [tolerance]"}));
+
+TEST(ScriptParseTest, RepeatUnrollsNestedBlocksKeepingTheirLines) {
+    std::string err;
+    auto cmds = ScriptRunner::parse("repeat 2\n  tap a\n  repeat 3\n    wait 1\n  end\nend\nquit\n", err);
+    ASSERT_TRUE(cmds) << err;
+    std::vector<std::pair<std::string, int>> got;
+    for (const ScriptCommand& c : *cmds) got.push_back({c.verb, c.line});
+    const std::vector<std::pair<std::string, int>> want = {{"tap", 2}, {"wait", 4}, {"wait", 4}, {"wait", 4},
+                                                           {"tap", 2}, {"wait", 4}, {"wait", 4}, {"wait", 4},
+                                                           {"quit", 7}};
+    EXPECT_EQ(got, want);
+}
 
 TEST(ScriptParseTest, ReadsCommandsAndSkipsComments) {
     std::string err;
@@ -83,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptRunErrorTest,
     ::testing::Values(RunErrorCase{"wait 0.1\ntap nothere", "line 2 (tap nothere): no object \"nothere\""},
                       RunErrorCase{"tap hidden", "is inactive"},
+                      RunErrorCase{"repeat 2\nwait 0.1\ntap nothere\nend", "line 3 (tap nothere)"},
                       RunErrorCase{"expect-screen Title", "line 1 (expect-screen Title): the screen is \"S\""},
                       RunErrorCase{"frames 2\nexpect-text plain Hi", "line 2"},
                       RunErrorCase{"tap twin", "2 objects match \"twin\" (give a longer path)"},
@@ -143,5 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UiRunCase{"tap buttonFree\nexpect-text label Hello\nquit", ""},
                       // tap-if taps what is free and passes over what is missing, hidden or covered
                       UiRunCase{"tap-if missing\ntap-if buttonUnder\ntap-if hiddenButton\ntap-if Canvas/buttonFree\nquit", ""},
+                      UiRunCase{"tap buttonFree\nexpect-pixel 540 1152 #000000 0\nquit", ""},
                       UiRunCase{"tap buttonUnder", "is covered by \"Canvas/blocker\""},
+                      UiRunCase{"expect-pixel 540 1152 #FFFFFF", "line 1 (expect-pixel 540 1152 #FFFFFF): the pixel is #000000"},
+                      UiRunCase{"expect-pixel 5000 10 #FFFFFF", "no pixel there"},
                       UiRunCase{"expect-text label Goodbye", "the text is \"Hello\""}));
