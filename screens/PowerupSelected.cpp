@@ -148,6 +148,11 @@ void PowerupSelected::SetUnavailable() {
     if (buyInfoText) buyInfoText->text = T("loctxt_powerups_unavailable");
     for (core::ui::Image* m : remainingImages)
         if (m) m->gameObject().setActive(false);
+    // A closed slot looks closed.
+    if (button)
+        if (auto* window = button->gameObject().getComponent<core::ui::Image>()) window->color = core::Color(0.7f, 0.7f, 0.8f, 0.6f);
+    if (blankGO)
+        if (auto* blank = blankGO->getComponent<core::ui::Image>()) blank->color = core::Color(1, 1, 1, 0.45f);
 }
 
 void PowerupSelected::update(float dt) {

@@ -85,9 +85,10 @@ void UI_WheelOfFortune::InitScreen() {
     if (buttonVideo) buttonVideo->gameObject().setActive(false);
     // Without a prize table there is nothing to spin: say so and let the player go on.
     if (buttonQuit) buttonQuit->gameObject().setActive(!tableLoaded);
-    if (unavailableText) unavailableText->gameObject().setActive(!tableLoaded);
+    if (unavailableText && unavailableText->gameObject().parent())
+        unavailableText->gameObject().parent()->setActive(!tableLoaded);
+    if (infoText) infoText->gameObject().setActive(tableLoaded);
     Reset();
-    if (!tableLoaded) SetSpinActive(false);
     numSpinsDone = 0;
     ZvAnalytics::LogScreen(gameObject().name());
     // The day is used up on opening. A clock set back must not move the
@@ -370,11 +371,12 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         info.shrinkToFit = true;
         info.resizeTextMinSize = 28;
         Shadowed(info);
-        w.unavailableText = &build::text(root, "unavailableText", "loctxt_wheel_unavailable", 44,
-                                         Place::top(kWheelCentre.y - 60, {860, 140}), core::Color::white());
-        w.unavailableText->shrinkToFit = true;
-        w.unavailableText->resizeTextMinSize = 28;
-        Outline(*w.unavailableText, core::Color(0.16f, 0.08f, 0.36f, 0.9f), 4);
+        w.infoText = &info;
+        // Shown instead of a spin when the prize table could not be used.
+        auto& resting = build::sliced(root, "unavailableGO", "sprites/ui/panel.svg",
+                                      Place::at({0.5f, 0}, {820, 300}, {0, kWheelCentre.y}), 90, 0.5f);
+        w.unavailableText = &Fitted(build::text(resting.gameObject(), "unavailableText", "loctxt_wheel_unavailable", 44,
+                                                Place::fill(60, 40, 60, 50), Ink()), 26);
 
         // The prize popup over the wheel.
         auto& popup = build::element(root, "popupGO", Place::at({0.5f, 0}, {760, 720}, {0, kWheelCentre.y}));

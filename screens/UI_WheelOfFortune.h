@@ -75,7 +75,8 @@ public:
     core::GameObject* popupWinInfoGO = nullptr;
     core::ui::Image* popupImage = nullptr;
     core::ui::Text* cashText = nullptr;
-    core::ui::Text* unavailableText = nullptr;  // shown when the prize table was refused
+    core::ui::Text* infoText = nullptr;         // how the daily spin works
+    core::ui::Text* unavailableText = nullptr;  // on its plate, shown when the prize table was refused
     PrizeBurst* burst = nullptr;
     std::array<core::ui::Text*, kNumSegments> segTexts{};
     std::array<core::ui::Image*, kNumSegments> segImages{};

@@ -190,6 +190,7 @@ TEST_F(WheelScreen, SpinLandsOnDifferentSegmentsForDifferentSeeds) {
 
 TEST_F(WheelScreen, QuitSavesAndOpensTheNextScreen) {
     auto& w = OpenWheel();
+    EXPECT_FALSE(w.unavailableText->gameObject().activeInHierarchy());
     EXPECT_FALSE(w.buttonQuit->gameObject().activeSelf());
     w.SpinPressed();
     FramesUntil([&] { return w.state == 3; });
@@ -218,7 +219,8 @@ TEST_F(WheelScreen, RefusedTableLetsThePlayerGoOnWithNothingLost) {
     auto& w = OpenWheel();
     EXPECT_FALSE(w.tableLoaded);
     EXPECT_FALSE(w.buttonSpin->gameObject().activeSelf());
-    EXPECT_TRUE(w.unavailableText->gameObject().activeSelf());
+    EXPECT_TRUE(w.unavailableText->gameObject().activeInHierarchy());
+    EXPECT_FALSE(w.infoText->gameObject().activeSelf());
     w.SpinPressed();
     EXPECT_EQ(w.state, 0);
     ASSERT_TRUE(Tap("buttonQuit"));
