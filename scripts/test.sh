@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the unit tests with warnings as errors, the same
-# tests under AddressSanitizer and UBSan, and the headless smoke runs.
+# tests under AddressSanitizer and UBSan, the headless smoke runs, each fuzz
+# target for a short while on its committed corpus (clang), and each
+# benchmark once in a short mode so none of them rots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -33,3 +35,25 @@ run_ctest build-asan
 
 echo "== headless smoke runs"
 bash scripts/smoke.sh build/bingo
+
+echo "== benchmarks, once each in a short mode"
+for b in build/bench/bench_*; do
+  [ -x "$b" ] || continue
+  case $(basename "$b") in
+    bench_engine_*) "$b" 60 ;;                      # frames to time
+    *) "$b" --benchmark_min_time=0.01 ;;            # Google Benchmark
+  esac
+done
+
+echo "== fuzz targets (clang, libFuzzer): ${FUZZ_SECONDS:=30} s each on the committed corpus"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBINGO_FUZZ=ON -DBINGO_TESTS=OFF -DBINGO_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target fuzz_targets
+for corpus in fuzz/corpus/*/; do
+  name=$(basename "$corpus")
+  # New inputs go to a scratch folder; the committed corpus is only read.
+  mkdir -p "$logs/$name"
+  "build-fuzz/fuzz/$name" -max_total_time="$FUZZ_SECONDS" -timeout=10 -artifact_prefix="$logs/$name-" \
+    "$logs/$name" "$corpus" 2>"$logs/$name.log" || { tail -n 40 "$logs/$name.log"; echo "fuzz $name: FAILED"; exit 1; }
+  echo "fuzz $name: ok ($(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$logs/$name.log" || true))"
+done
