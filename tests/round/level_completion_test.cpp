@@ -34,23 +34,27 @@ TEST_F(CompletionTest, TalliesStatisticsAndSaveArriveExactlyOnceAfterAWholeRound
         for (BingoCard* card : round.bingoCards) card->PressAllNumbersDontPressEmpty();
         return round.goalState == 11;
     });
-    const int32_t lines = round.levelLines, keys = round.levelKeys, cash = round.levelCash;
-    const int32_t pieces = round.levelPuzzlePieces, tokens = round.levelLandTokens, daubs = round.levelDaubs;
-    ASSERT_GT(daubs, 10) << "the round daubed its called numbers";
-    ASSERT_GT(lines + keys + cash, 0);
+    // This seeded, scripted round always plays out the same: four bingos, one
+    // key, 40 coins, no puzzle piece, four land tokens from 35 daubs on two cards.
+    EXPECT_EQ(round.levelLines, 4);
+    EXPECT_EQ(round.levelKeys, 1);
+    EXPECT_EQ(round.levelCash, 40);
+    EXPECT_EQ(round.levelPuzzlePieces, 0);
+    EXPECT_EQ(round.levelLandTokens, 4);
+    EXPECT_EQ(round.levelDaubs, 35);
     Frames(120);  // nothing more is paid after the round is over
 
-    EXPECT_EQ(save().cash, 100 + cash);
-    EXPECT_EQ(save().numKeys, 2 + keys);
-    EXPECT_EQ(save().numPuzzlePiecesOwned, pieces);
-    EXPECT_EQ(GameVars::bingo.GetNumBingos(), lines);
-    EXPECT_EQ(save().landTokens.Get(0), tokens);
+    EXPECT_EQ(save().cash, 140);
+    EXPECT_EQ(save().numKeys, 3);
+    EXPECT_EQ(save().numPuzzlePiecesOwned, 0);
+    EXPECT_EQ(GameVars::bingo.GetNumBingos(), 4);
+    EXPECT_EQ(save().landTokens.Get(0), 4);
     EXPECT_EQ(Stat(GlobalStat::Rounds), 1);
     EXPECT_EQ(Stat(GlobalStat::Cards), 2);
-    EXPECT_EQ(Stat(GlobalStat::Daubs), daubs);
-    EXPECT_EQ(Stat(GlobalStat::Horseshoes), keys);
-    EXPECT_EQ(LevelCompleteStats::levelTotalBingos, lines);
-    EXPECT_EQ(LevelCompleteStats::levelCash, cash);
+    EXPECT_EQ(Stat(GlobalStat::Daubs), 35);
+    EXPECT_EQ(Stat(GlobalStat::Horseshoes), 1);
+    EXPECT_EQ(LevelCompleteStats::levelTotalBingos, 4);
+    EXPECT_EQ(LevelCompleteStats::levelCash, 40);
 
     // The round came from the menus, so the file holds the same record.
     const SaveState_GameVars inMemory = save();
