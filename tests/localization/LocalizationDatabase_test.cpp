@@ -134,24 +134,32 @@ protected:
         row("plain") + "\n" + row("loctxt_level", "dup"));
 };
 
-TEST_F(Translation, KeyGivesItsLanguage) {
-    EXPECT_EQ(db.Translate("loctxt_level", L::Russian), "Уровень");
-    EXPECT_EQ(db.Translate("loctxt_level", L::Korean), "레벨");
-    EXPECT_EQ(db.Translate("loctxt_level", L::English), "Level");
-}
-
-TEST_F(Translation, FirstOfDuplicateKeysWins) { EXPECT_EQ(db.Translate("loctxt_level", L::Dutch), "Level"); }
-
-TEST_F(Translation, EmptyCellGivesEmptyTextNotEnglish) { EXPECT_EQ(db.Translate("loctxt_level", L::Czech), ""); }
-
-TEST_F(Translation, TextsThatAreNotExactlyAKeyPassThrough) {
-    for (const char* text : {"plain", "Level 3", "", "xloctxt_level", "loctxt_level ", "loctxt_unknown", "LOCTXT_level"})
-        EXPECT_EQ(db.Translate(text, L::German), text) << '"' << text << '"';
-}
-
-TEST_F(Translation, MaxGivesNotFoundForKeysOnly) {
-    EXPECT_EQ(db.Translate("loctxt_level", L::Max), "[NOT FOUND]");
-    EXPECT_EQ(db.Translate("Level 3", L::Max), "Level 3");
+TEST_F(Translation, GivesTheKeysLanguageAndPassesOtherTextsThrough) {
+    struct Case {
+        const char* text;
+        L language;
+        const char* want;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"loctxt_level", L::Russian, "Уровень", "a key gives its language"},
+        {"loctxt_level", L::Korean, "레벨", "a key gives its language"},
+        {"loctxt_level", L::English, "Level", "a key gives its language"},
+        {"loctxt_level", L::Dutch, "Level", "the first of duplicate keys wins"},
+        {"loctxt_level", L::Czech, "", "an empty cell gives empty text, not English"},
+        {"loctxt_level", L::Max, "[NOT FOUND]", "no language: a key is not found"},
+        {"Level 3", L::Max, "Level 3", "no language: other texts pass through"},
+        {"plain", L::German, "plain", "a text that is not exactly a key passes through"},
+        {"Level 3", L::German, "Level 3", "a text that is not exactly a key passes through"},
+        {"", L::German, "", "a text that is not exactly a key passes through"},
+        {"xloctxt_level", L::German, "xloctxt_level", "a text that is not exactly a key passes through"},
+        {"loctxt_level ", L::German, "loctxt_level ", "a text that is not exactly a key passes through"},
+        {"loctxt_unknown", L::German, "loctxt_unknown", "an unknown key passes through"},
+        {"LOCTXT_level", L::German, "LOCTXT_level", "keys are case-sensitive"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db.Translate(c.text, c.language), c.want)
+            << '"' << c.text << "\" in " << Localization_LanguageName(c.language) << ": " << c.why;
 }
 
 TEST(LanguageNames, RoundTripEveryLanguage) {

@@ -82,27 +82,36 @@ TEST_F(LevelTest, FirstStepOfPlayCallsABallAndDaubsEveryCentre) {
 }
 
 
-TEST_F(LevelTest, EndPhaseLastsLevelEndTimerAndTheResultsScreenIsRequested) {
-    GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = 2.f;
+// The end phase lasts LevelEndTimer plus half a second, unless a tap on the
+// meter cuts it short; either way it ends on the results screen.
+struct EndPhaseCase {
+    const char* name;
+    float levelEndTimer;
+    bool tap;
+    double seconds;
+};
+inline void PrintTo(const EndPhaseCase& c, std::ostream* os) { *os << c.name; }
+
+class EndPhaseTest : public LevelTest, public ::testing::WithParamInterface<EndPhaseCase> {};
+
+TEST_P(EndPhaseTest, LastsLevelEndTimerOrEndsOnATapAndRequestsTheResults) {
+    const EndPhaseCase& c = GetParam();
+    GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = c.levelEndTimer;
     LevelController_Bingo& round = StartRound();
     PlayToLastBall(round);
     FramesUntil([&] { return round.state == State::EndOfLevel; });
+    if (c.tap) round.powerupHolder->OnTap();
     const int frames = FramesUntil([&] { return round.goalState == 11; });
-    EXPECT_NEAR(frames / 60.0, 2.0 + 0.5, 3.0 / 60.0);
+    EXPECT_NEAR(frames / 60.0, c.seconds, 3.0 / 60.0);
     EXPECT_EQ(GlobalUIController::screenName, "UI_LevelOver");
     EXPECT_TRUE(GameVars::hasComeFromUI);
     EXPECT_TRUE(LevelCompleteStats::success);
 }
 
-TEST_F(LevelTest, TapOnTheMeterShortensTheEndPhase) {
-    GlobalDatabase::GetAsset().bingoGlobalDatabase.LevelEndTimer = 5.f;
-    LevelController_Bingo& round = StartRound();
-    PlayToLastBall(round);
-    FramesUntil([&] { return round.state == State::EndOfLevel; });
-    round.powerupHolder->OnTap();
-    const int frames = FramesUntil([&] { return round.goalState == 11; });
-    EXPECT_NEAR(frames / 60.0, 0.5, 3.0 / 60.0);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, EndPhaseTest,
+                         ::testing::Values(EndPhaseCase{"TimerRunsOut", 2.f, false, 2.5},
+                                           EndPhaseCase{"TapOnTheMeter", 5.f, true, 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 int32_t PowerupIndexOf(PowerupType type) {
     const auto& items = GlobalDatabase::GetAsset().powerupDatabase.items;
