@@ -2,6 +2,7 @@
 // happens with broken files and failing writes.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "ProgressFixture.h"
@@ -59,39 +60,48 @@ TEST_F(SaveFile, FreshRecordFormat) {
     EXPECT_TRUE(j.ends_with(R"("zoneIndex":0,"questPathIndex":0,"questSetIndex":0})"));
 }
 
-TEST_F(SaveFile, NoFileLeavesResetValues) {
+// Readable inputs that are not a whole save: what the file holds loads over
+// the reset values, nothing is set aside as broken.
+struct GoodCase {
+    const char* name;
+    std::optional<std::string> file;  // nullopt: no file at all
+    int32_t cash, numBingos;
+    const char* logLine;  // expected in the log ("" for none)
+};
+inline void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+
+class GoodSave : public ProgressTest, public ::testing::WithParamInterface<GoodCase> {};
+
+TEST_P(GoodSave, LoadsOverTheResetValues) {
+    const GoodCase& c = GetParam();
+    if (c.file) writeSave(*c.file);
     core::device::setSystemLanguageOverride("Korean");
     core::LogCapture log;
     GameVars::InitOnce();
-    EXPECT_TRUE(log.contains("Load file doesnt exist " + saveFile()));
-    EXPECT_EQ(state().cash, 100);
+    EXPECT_EQ(state().cash, c.cash);
+    EXPECT_EQ(state().numBingos, c.numBingos);
     EXPECT_EQ(state().currentCallSpeedIndex, 1);
     EXPECT_EQ(state().sfxVolume, 1.f);
     EXPECT_EQ(state().musicVolume, 1.f);
     EXPECT_EQ(state().voVolume, 1.f);
     EXPECT_EQ(state().questSetIndex, 0);
     EXPECT_EQ(state().questPathIndex, 0);
-    EXPECT_EQ(state().currentLanguage, Localization_Language::Korean);
-}
-
-TEST_F(SaveFile, MissingKeysKeepResetValuesUnknownKeysIgnored) {
-    writeSave(R"({"numBingos":12,"someFutureField":[1,2],"cash":7})");
-    core::LogCapture log;
-    GameVars::LoadLocal();
-    EXPECT_EQ(state().numBingos, 12);
-    EXPECT_EQ(state().cash, 7);
-    EXPECT_EQ(state().sfxVolume, 1.f);
-    EXPECT_EQ(state().currentCallSpeedIndex, 1);
+    EXPECT_EQ(state().currentLanguage, Localization_Language::Korean) << "the device language when none is saved";
     EXPECT_FALSE(fs::exists(saveFile() + ".bad"));
+    EXPECT_FALSE(log.contains("kept as"));
     EXPECT_EQ(log.count("wrong type"), 0u);
+    if (*c.logLine) {
+        EXPECT_TRUE(log.contains(std::string(c.logLine) + saveFile())) << c.logLine;
+    }
+    EXPECT_EQ(fs::exists(saveFile()), c.file.has_value()) << "loading never creates or removes the file";
 }
 
-TEST_F(SaveFile, EmptyFileIsIgnored) {
-    writeSave("");
-    GameVars::LoadLocal();
-    EXPECT_EQ(state().cash, 100);
-    EXPECT_TRUE(fs::exists(saveFile()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, GoodSave,
+    ::testing::Values(GoodCase{"NoFile", std::nullopt, 100, 0, "Load file doesnt exist "},
+                      GoodCase{"EmptyFile", "", 100, 0, ""},
+                      GoodCase{"MissingAndUnknownKeys", R"({"numBingos":12,"someFutureField":[1,2],"cash":7})", 7, 12, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SaveFile, SavingTwiceWritesIdenticalBytes) {
     state().statsLevels.Get(23);  // a read past the end lengthens the saved list
