@@ -39,18 +39,14 @@ void UI_Screen_Base::DisableChild(const std::string& buttonName) {
     if (auto* go = core::engine().scenes().findObject(gameObject().name() + "/Canvas/" + buttonName)) go->setActive(false);
 }
 
-// The back key is read in the fixed step; while the game is paused (time
-// scale 0) no fixed step runs, so the frame update takes over, or the back
-// key would be dead on the pause overlay.
-void UI_Screen_Base::fixedUpdate(float) { CheckBackKey(); }
-
-void UI_Screen_Base::update(float) {
-    if (core::time().timeScale == 0) CheckBackKey();
-}
+// The back key is read once per frame, from the frame's key-downs: a fixed
+// step does not run in every frame (at 60 or 120 Hz some frames have none),
+// and a press in such a frame would be lost.
+void UI_Screen_Base::update(float) { CheckBackKey(); }
 
 void UI_Screen_Base::CheckBackKey() {
     const uint64_t frame = core::time().frameCount;
-    if (backKeyFrame_ == frame) return;  // several fixed steps in one frame: one click
+    if (backKeyFrame_ == frame) return;  // called twice in a frame: still one click
     if (!SKUHelper::IsMobile() || !controllerBackButtonGO || !core::input().backPressed()) return;
     backKeyFrame_ = frame;
     // Deliver a click exactly as a tap would: the first object up the tree

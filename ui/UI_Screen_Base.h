@@ -1,8 +1,8 @@
 #pragma once
 // UI_Screen_Base: base of every screen and overlay component. The navigator
 // calls its hooks when its scene comes up (InitScreen) and when an overlay it
-// opened closes (OverlayPopped). It also clicks the screen's back button when
-// the device back key goes down.
+// opened closes (OverlayPopped). It also clicks the screen's back button in
+// the frame the device back key goes down.
 //
 // Ownership: a component of the screen's root object, alive as long as the
 // screen's scene. The navigator keeps weak references (OwnerRef) to owners
@@ -55,7 +55,8 @@ public:
     // Deactivates "<this object's name>/Canvas/<buttonName>" when it exists.
     void DisableChild(const std::string& buttonName);
 
-    void fixedUpdate(float dt) override;
+    // Subclasses that override update call UI_Screen_Base::update, which
+    // answers the back key.
     void update(float dt) override;
 
     // Clicks controllerBackButtonGO when the device back key went down this
