@@ -227,6 +227,10 @@ void SceneManager::endOfFrame() {
         }
         if (r.kind == Request::Unload) {
             doUnload(r.name);
+        } else if (r.mode == LoadSceneMode::Single && !isRegistered(r.name)) {
+            // Replacing everything with nothing would strand the player on an
+            // empty screen: keep what is loaded.
+            logError("scene is not registered: " + r.name + " (the loaded scenes stay)");
         } else {
             if (r.mode == LoadSceneMode::Single) doSingleLoadCleanup();
             build(r.name);

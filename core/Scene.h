@@ -5,6 +5,8 @@
 // "Hud", ...) and the loaded scenes. A single load replaces every loaded
 // scene (objects marked dontDestroyOnLoad move to the "DontDestroyOnLoad"
 // scene and survive); an added load builds the scene beside the others.
+// A single load of a name nobody registered logs an error and keeps the
+// loaded scenes.
 // Loads and unloads requested during a frame take effect at the end of that
 // frame, so the code that asked keeps running on a whole tree.
 //

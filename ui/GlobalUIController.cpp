@@ -15,13 +15,23 @@ SceneLoaderBase* FindSceneLoader() {
 }
 }  // namespace
 
+namespace {
+bool Registered(const std::string& name, const char* what) {
+    if (core::engine().scenes().isRegistered(name)) return true;
+    core::logError(std::string(what) + " " + name + ": no such scene is registered");
+    return false;
+}
+}  // namespace
+
 void GlobalUIController::StartScreen(const std::string& name, float, bool pushScreen) {
     if (!canPressButton) return;
+    if (!Registered(name, "StartScreen")) return;
     if (pushScreen) screenStack.push_back(screenName);
     screenName = name;
     if (SceneLoaderBase* loader = FindSceneLoader()) loader->FadeOut([] { DoLoad(); });
     else core::logDebug("StartScreen " + name + ": this scene has no scene loader");
     canPressButton = false;
+    screenChangePending = true;
 }
 
 void GlobalUIController::PopScreen(float fadeTime) {
@@ -40,6 +50,7 @@ void GlobalUIController::ResetStack(const std::string& firstScreenName) { screen
 
 void GlobalUIController::StartOverlayDontCallThisDirectly(const std::string& name, UI_Screen_Base* owner) {
     if (!canPressButton) return;
+    if (!Registered(name, "StartOverlay")) return;
     ownerScreen = OwnerRef(owner);
     overlayOwnerStack.push_back(ownerScreen);
     overlayStack.push_back(name);
@@ -73,6 +84,7 @@ void GlobalUIController::PopOverlay() {
 
 void GlobalUIController::DoLoad() {
     core::engine().scenes().loadScene(screenName, core::LoadSceneMode::Single);
+    screenChangePending = false;
     canPressButton = true;
 }
 
@@ -83,6 +95,7 @@ void GlobalUIController::Reset() {
     overlayOwnerStack.clear();
     ownerScreen = OwnerRef();
     canPressButton = true;
+    screenChangePending = false;
     genericNotificationTitle.clear();
     genericNotificationMessage.clear();
     genericNotificationTime = 0;

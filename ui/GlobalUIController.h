@@ -9,7 +9,9 @@
 //
 // Two cases the flow leaves open are settled here: PopScreen with an empty
 // back stack does nothing (the current screen stays), and PopOverlay with no
-// overlay open does nothing but forget the last owner.
+// overlay open does nothing but forget the last owner. A screen or overlay
+// name nobody registered is refused with an error line, leaving the gate
+// and the stacks as they were.
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ public:
     static inline std::vector<OwnerRef> overlayOwnerStack;
     static inline OwnerRef ownerScreen;
     static inline bool canPressButton = true;
+    // A screen change has been asked for and its load not yet requested;
+    // while it is, an overlay load that ends must not reopen the gate.
+    static inline bool screenChangePending = false;
     static inline std::string genericNotificationTitle;
     static inline std::string genericNotificationMessage;
     static inline float genericNotificationTime = 0;

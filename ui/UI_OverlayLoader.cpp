@@ -23,6 +23,9 @@ core::Task UI_OverlayLoader::LoadOverlayCoRoutine() {
     for (auto* o : overlays)
         if (o->isActiveAndEnabled()) o->InitOverlay();
     co_await core::endOfFrame();
-    GlobalUIController::canPressButton = true;
+    // A screen change asked for while this overlay loaded keeps the gate
+    // closed until its own load is requested, or a second change could
+    // slip in behind it.
+    if (!GlobalUIController::screenChangePending) GlobalUIController::canPressButton = true;
     gameObject().destroy();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // UI_OverlayLoader: a short-lived object that loads one overlay scene beside
 // the current screen, tells every open overlay InitOverlay(), reopens the
-// input gate and then removes itself.
+// input gate (unless a screen change is under way) and then removes itself.
 //
 // Ownership: lives on its own object "UI_OverlayLoader" in the current
 // scene; a screen change that replaces the scene ends it with the scene.

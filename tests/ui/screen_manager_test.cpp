@@ -117,6 +117,55 @@ TEST_F(FrameworkTest, AStartScreenWithoutLoaderClosesTheGateAndLoadsNothing) {
     EXPECT_FALSE(GlobalUIController::canPressButton);
 }
 
+// A name nobody registered: the player keeps the screen and can still leave it.
+TEST_F(FrameworkTest, AnUnknownSceneKeepsTheScreenAndTheGateOpen) {
+    startOn("S_T");
+    core::LogCapture log;
+    engine->scenes().loadScene("S_Missing");
+    settle();
+    EXPECT_EQ(activeName(), "S_T");
+    EXPECT_NE(screen("S_T"), nullptr);
+    EXPECT_NE(engine->scenes().getScene(SceneNames::kBackgroundScene), nullptr);
+    EXPECT_TRUE(log.contains("S_Missing"));
+
+    log.clear();
+    GlobalUIController::StartScreen("S_Missing", 0.3f, true);
+    screen("S_T")->StartOverlay("O_Missing");
+    settle();
+    EXPECT_EQ(activeName(), "S_T");
+    EXPECT_EQ(GlobalUIController::screenName, "S_T");
+    EXPECT_TRUE(GlobalUIController::screenStack.empty());
+    EXPECT_TRUE(GlobalUIController::overlayStack.empty());
+    EXPECT_TRUE(GlobalUIController::canPressButton);
+    EXPECT_TRUE(log.contains("S_Missing"));
+    EXPECT_TRUE(log.contains("O_Missing"));
+
+    GlobalUIController::StartScreen("S_A", 0.3f, true);
+    settle();
+    EXPECT_EQ(activeName(), "S_A");
+    EXPECT_TRUE(GlobalUIController::canPressButton);
+}
+
+// An overlay that finishes loading under a screen change's cover must not
+// let a second change in before the first one's load is asked for.
+TEST_F(FrameworkTest, AnOverlayLoadEndingMidChangeKeepsTheGateClosed) {
+    startOn("S_T");
+    screen("S_T")->StartOverlay("O_A");
+    GlobalUIController::StartScreen("S_A", 0.3f, true);
+    bool reopenedEarly = false;
+    for (int i = 0; i < 60 && activeName() == "S_T"; ++i) {
+        frames();
+        if (activeName() != "S_T") break;
+        if (GlobalUIController::canPressButton) reopenedEarly = true;
+        GlobalUIController::StartScreen("S_B", 0.3f, true);
+    }
+    settle();
+    EXPECT_FALSE(reopenedEarly);
+    EXPECT_EQ(activeName(), "S_A");
+    EXPECT_EQ(GlobalUIController::screenStack, std::vector<std::string>{"S_T"});
+    EXPECT_TRUE(GlobalUIController::canPressButton);
+}
+
 // ---- overlays ----------------------------------------------------------------
 TEST_F(FrameworkTest, OverlayOverOverlayTellsEachOwnerInTurn) {
     startOn("S_T");
@@ -307,6 +356,26 @@ TEST_F(FrameworkTest, BackKeyClicksTheBackButtonOfScreenAndOverlayOnce) {
     core::time().timeScale = 1;
     EXPECT_EQ(screenClicks, 2);
     EXPECT_EQ(overlayClicks, 2);
+}
+
+// Frames at 60 Hz do not all run a fixed step; a press in any of them counts,
+// once.
+TEST_F(FrameworkTest, BackKeyAnswersInEveryFrameOfAFixedStepCycle) {
+    startOn("S_T");
+    int clicks = 0;
+    auto& go = screen("S_T")->gameObject().addChild("back");
+    go.addComponent<core::ui::RectTransform>();
+    go.addComponent<core::ui::Button>().onClick.addListener([&clicks] { ++clicks; });
+    screen("S_T")->controllerBackButtonGO = &go;
+    int framesWithoutStep = 0;
+    for (int i = 0; i < 12; ++i) {
+        const uint64_t steps = core::time().fixedStepCount;
+        core::input().injectKey(SDLK_ESCAPE);
+        frames();
+        if (core::time().fixedStepCount == steps) ++framesWithoutStep;
+        EXPECT_EQ(clicks, i + 1) << "press in frame " << i;
+    }
+    EXPECT_GT(framesWithoutStep, 0) << "the cycle must include frames with no fixed step";
 }
 
 // ---- dialog ----------------------------------------------------------------------
