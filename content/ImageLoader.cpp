@@ -71,27 +71,31 @@ std::shared_ptr<ImageLoader::PendingPicture> ImageLoader::ReadPicture(const std:
 // result alive, and GCC 12 destroys owning captures of a temporary in a
 // co_await expression twice.
 core::Task ImageLoader::TextureCR(std::string fileName, std::string extension, TextureAction action) {
-    if (auto it = textureDictionary.find(fileName); it != textureDictionary.end()) {
+    // Keyed by the file actually read: "map.jpg" and "map.png" are two
+    // pictures, and a missing one must not hide the other.
+    const std::string file = fileName + extension;
+    if (auto it = textureDictionary.find(file); it != textureDictionary.end()) {
         if (action) action(it->second);
         co_return;
     }
-    auto p = ReadPicture("tex:" + fileName, fileName + extension);
+    auto p = ReadPicture("tex:" + file, file);
     co_await core::waitUntil([raw = p.get()] { return raw->done; });
-    pending_.erase("tex:" + fileName);
-    textureDictionary[fileName] = p->texture;  // none when the read failed
+    pending_.erase("tex:" + file);
+    textureDictionary[file] = p->texture;  // none when the read failed
     if (action) action(p->texture);
 }
 
 core::Task ImageLoader::SpriteCR(std::string fileName, std::string extension, SpriteAction action) {
-    if (auto it = spriteDictionary.find(fileName); it != spriteDictionary.end()) {
+    const std::string file = fileName + extension;
+    if (auto it = spriteDictionary.find(file); it != spriteDictionary.end()) {
         if (action) action(it->second);
         co_return;
     }
-    auto p = ReadPicture("sprite:" + fileName, fileName + extension);
+    auto p = ReadPicture("sprite:" + file, file);
     co_await core::waitUntil([raw = p.get()] { return raw->done; });
-    pending_.erase("sprite:" + fileName);
+    pending_.erase("sprite:" + file);
     // A sprite over the whole picture; an empty texture gives the none sprite.
-    core::ui::Sprite& s = spriteDictionary[fileName];
+    core::ui::Sprite& s = spriteDictionary[file];
     s = core::ui::Sprite(p->texture);
     if (action) action(s);
 }

@@ -3,11 +3,11 @@
 // read-only content folder. Files are read and decoded on a worker thread;
 // results come back on the main thread inside the loader's tasks.
 //
-// Textures and sprites are cached by file name for the life of the loader
-// (the process, in the game). A failed picture load is cached as none and
-// never retried; texts and bundles are never cached. JPEG and PNG texture
-// loads share one cache, and so do the two sprite loads. Requests for a name
-// that is already being read wait for that read instead of reading again.
+// Textures and sprites are cached by the file read (name plus ".jpg" or
+// ".png") for the life of the loader (the process, in the game). A failed
+// picture load is cached as none and never retried; texts and bundles are
+// never cached. A JPEG and a PNG of one name are two entries. Requests for a
+// file that is already being read wait for that read instead of reading again.
 //
 // Ownership: a component on a persistent object; Inst() makes one on first
 // use. The caches hold shared texture handles, released with the loader.
@@ -39,6 +39,7 @@ public:
     static ImageLoader* Inst();
     static inline ImageLoader* instance = nullptr;
 
+    // By file read: "Sets/Set1/map.jpg".
     std::map<std::string, core::Texture> textureDictionary;
     std::map<std::string, core::ui::Sprite> spriteDictionary;
 

@@ -71,7 +71,7 @@ TEST_F(ImageLoaderTest, InstIsMadeOnceOnAPersistentObject) {
     EXPECT_EQ(engine->scenes().getScene("Extra")->findComponent<ImageLoader>(), nullptr);
 }
 
-TEST_F(ImageLoaderTest, SecondLoadIsACacheHitSharedByJpegAndPng) {
+TEST_F(ImageLoaderTest, SecondLoadIsACacheHit) {
     std::vector<core::Texture> got;
     loader->LoadJpeg("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
     settle();
@@ -79,13 +79,36 @@ TEST_F(ImageLoaderTest, SecondLoadIsACacheHitSharedByJpegAndPng) {
     ASSERT_TRUE(got[0]);
     EXPECT_EQ(got[0].width(), 8);
     EXPECT_EQ(loader->readsStarted(), 1);
-    // The hit answers at once, without a read, even when asked as PNG.
+    // The hit answers at once, without a read.
     loader->LoadJpeg("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
-    loader->LoadPNG("Sets/Set1/map", [&](core::Texture t) { got.push_back(t); });
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 2u);
     EXPECT_TRUE(got[1] == got[0]);
-    EXPECT_TRUE(got[2] == got[0]);
     EXPECT_EQ(loader->readsStarted(), 1);
+}
+
+// The same name as JPEG and as PNG names two files; only the PNG is there.
+TEST_F(ImageLoaderTest, JpegAndPngOfOneNameAreTwoFiles) {
+    std::vector<core::Texture> jpeg, png, sprite;
+    loader->LoadJpeg("Sets/Set1/map_alpha", [&](core::Texture t) { jpeg.push_back(t); });
+    loader->LoadPNG("Sets/Set1/map_alpha", [&](core::Texture t) { png.push_back(t); });
+    loader->LoadJpegSprite("Sets/Set1/map_alpha", [&](core::ui::Sprite s) { sprite.push_back(s.texture); });
+    loader->LoadPNGSprite("Sets/Set1/map_alpha", [&](core::ui::Sprite s) { sprite.push_back(s.texture); });
+    settle();
+    ASSERT_EQ(jpeg.size(), 1u);
+    ASSERT_EQ(png.size(), 1u);
+    EXPECT_FALSE(jpeg[0]);
+    EXPECT_TRUE(png[0]);
+    ASSERT_EQ(sprite.size(), 2u);
+    EXPECT_FALSE(sprite[0]);
+    EXPECT_TRUE(sprite[1]);
+    EXPECT_EQ(loader->readsStarted(), 4);
+    // Later requests find each in its own entry.
+    loader->LoadPNG("Sets/Set1/map_alpha", [&](core::Texture t) { png.push_back(t); });
+    loader->LoadJpeg("Sets/Set1/map_alpha", [&](core::Texture t) { jpeg.push_back(t); });
+    ASSERT_EQ(png.size(), 2u);
+    EXPECT_TRUE(png[1] == png[0]);
+    EXPECT_FALSE(jpeg[1]);
+    EXPECT_EQ(loader->readsStarted(), 4);
 }
 
 struct NoneCase {
@@ -104,8 +127,9 @@ TEST_P(ImageLoaderNoneTest, FailureIsCachedAsNoneAndNotRetried) {
     settle();
     ASSERT_EQ(calls, 1) << GetParam().what;
     EXPECT_TRUE(gotNone);
-    ASSERT_EQ(loader->textureDictionary.count(GetParam().name), 1u);
-    EXPECT_FALSE(loader->textureDictionary[GetParam().name]);
+    const std::string file = std::string(GetParam().name) + ".jpg";
+    ASSERT_EQ(loader->textureDictionary.count(file), 1u);
+    EXPECT_FALSE(loader->textureDictionary[file]);
     const int reads = loader->readsStarted();
     loader->LoadJpeg(GetParam().name, [&](core::Texture t) {
         ++calls;
