@@ -21,17 +21,6 @@ PanGains panGains(float pan) {
     return {p > 0 ? 1.f - p : 1.f, p < 0 ? 1.f + p : 1.f};
 }
 
-namespace {
-int scaled(float gain, int full) {
-    if (!(gain > 0)) return 0;
-    const int v = static_cast<int>(std::lround(std::min(gain, 1.f) * full));
-    return std::max(v, 1);
-}
-}  // namespace
-
-int toMixVolume(float gain) { return scaled(gain, 128); }
-uint8_t toPanByte(float sideGain) { return static_cast<uint8_t>(scaled(sideGain, 255)); }
-
 int pitchStep(float pitch) {
     const float p = std::isfinite(pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.f;
     return static_cast<int>(std::lround(p * kPitchStepsPerUnit));

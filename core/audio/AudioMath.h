@@ -1,7 +1,7 @@
 #pragma once
 // AudioMath: the arithmetic of the sound layer that needs no device —
-// decibels, stereo balance, SDL_mixer's integer volume scales and the
-// resampling that stands in for pitch. Pure functions, usable in tests.
+// decibels, stereo balance and the resampling that stands in for pitch.
+// Pure functions, usable in tests.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,11 +31,6 @@ struct PanGains {
     float right = 1;
 };
 PanGains panGains(float pan);
-
-// SDL_mixer scales: channel volume 0...128, panning 0...255 per side.
-// Any audible gain maps to at least 1 so a quiet sound is not cut to nothing.
-int toMixVolume(float gain);
-uint8_t toPanByte(float sideGain);
 
 // Pitch is realised by resampling, one variant per step of 1/100.
 inline constexpr int kPitchStepsPerUnit = 100;

@@ -42,7 +42,8 @@ unsigned findOpenDevice() {
 
 AudioSystem* AudioSystem::instance() { return g_audio; }
 
-AudioSystem::AudioSystem(const EngineConfig& cfg) : headless_(cfg.headless) {
+AudioSystem::AudioSystem(const EngineConfig& cfg)
+    : headless_(cfg.headless), gains_(std::make_unique<ChannelGain[]>(kMaxChannels)) {
     g_audio = this;
     bufferFrames_ = headless_ ? kHeadlessBuffer : kDeviceBuffer;
     Mix_Init(MIX_INIT_OGG);
@@ -194,6 +195,11 @@ int AudioSystem::startChannel(const AudioSource* owner, Mix_Chunk* chunk, bool l
     }
     channels_[ch] = Channel{owner};
     setChannelLevels(ch, gain, pan);  // before the first buffer is mixed
+    // SDL_mixer drops a channel's effects when its sound ends, so each start
+    // registers the gain again.
+    Mix_UnregisterEffect(ch, &AudioSystem::applyGain);
+    Mix_Volume(ch, MIX_MAX_VOLUME);
+    Mix_RegisterEffect(ch, &AudioSystem::applyGain, nullptr, &gains_[static_cast<size_t>(ch)]);
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
         logError(std::string("Audio: play failed: ") + Mix_GetError());
         channels_[ch] = Channel{};
@@ -204,18 +210,30 @@ int AudioSystem::startChannel(const AudioSource* owner, Mix_Chunk* chunk, bool l
 
 void AudioSystem::setChannelLevels(int channel, float gain, float pan) {
     if (channel < 0 || channel >= channelCount()) return;
-    Channel& c = channels_[channel];
-    const int vol = toMixVolume(gain);
-    if (vol != c.volume) {
-        Mix_Volume(channel, vol);
-        c.volume = vol;
-    }
+    const float g = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
     const PanGains p = panGains(pan);
-    const int l = toPanByte(p.left), r = toPanByte(p.right);
-    if (l != c.left || r != c.right) {
-        Mix_SetPanning(channel, static_cast<Uint8>(l), static_cast<Uint8>(r));
-        c.left = l;
-        c.right = r;
+    ChannelGain& cg = gains_[static_cast<size_t>(channel)];
+    cg.left.store(g * p.left, std::memory_order_relaxed);
+    cg.right.store(g * p.right, std::memory_order_relaxed);
+}
+
+PanGains AudioSystem::channelGains(int channel) const {
+    if (channel < 0 || channel >= channelCount()) return {0, 0};
+    const ChannelGain& cg = gains_[static_cast<size_t>(channel)];
+    return {cg.left.load(std::memory_order_relaxed), cg.right.load(std::memory_order_relaxed)};
+}
+
+// Mixer thread: scales the channel's copy of its samples before they are
+// summed into the output.
+void AudioSystem::applyGain(int, void* stream, int len, void* gain) {
+    const auto* cg = static_cast<const ChannelGain*>(gain);
+    const float l = cg->left.load(std::memory_order_relaxed), r = cg->right.load(std::memory_order_relaxed);
+    if (l == 1.f && r == 1.f) return;
+    auto* s = static_cast<int16_t*>(stream);
+    const int samples = len / static_cast<int>(sizeof(int16_t));
+    for (int i = 0; i + 1 < samples; i += 2) {
+        s[i] = static_cast<int16_t>(std::lround(std::clamp(s[i] * l, -32768.f, 32767.f)));
+        s[i + 1] = static_cast<int16_t>(std::lround(std::clamp(s[i + 1] * r, -32768.f, 32767.f)));
     }
 }
 

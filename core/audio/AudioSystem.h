@@ -2,6 +2,9 @@
 // AudioSystem: the engine's sound output. It opens the audio device through
 // SDL2_mixer, hands out mixer channels to sources, applies every playing
 // source's volume x group gain and pan each frame, and owns the game's mixer.
+// The level is applied in floating point by a per-channel effect on the
+// mixer thread (SDL_mixer's own channel volume has 128 steps, too coarse
+// for quiet settings), with the mixer's channel volume left at full.
 //
 // No device is never an error for the game: the system logs one line and
 // opens SDL's dummy driver instead, so clips still load with their lengths
@@ -18,11 +21,13 @@
 //
 // Ownership: one per Engine (created by createEngine); sources register
 // with it while both live.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Engine.h"
+#include "core/audio/AudioMath.h"
 #include "core/audio/AudioMixer.h"
 
 struct Mix_Chunk;
@@ -68,14 +73,20 @@ public:
     // Gives the channel up; `halt` cuts its sound.
     void releaseChannel(int channel, const AudioSource* owner, bool halt);
     bool ownsChannel(int channel, const AudioSource* owner) const;
+    // The gains the channel's samples are multiplied by (volume x pan).
+    PanGains channelGains(int channel) const;
 
 private:
     struct Channel {
         const AudioSource* owner = nullptr;
-        int volume = -1;
-        int left = -1, right = -1;
         bool paused = false;
     };
+    // Read by the mixer thread while the main thread changes it; one per
+    // possible channel, so its address never moves.
+    struct ChannelGain {
+        std::atomic<float> left{1.f}, right{1.f};
+    };
+    static void applyGain(int channel, void* stream, int len, void* gain);
     bool openDevice(const char* forcedDriver);
     void closeDevice();
     bool reopen(const char* forcedDriver);
@@ -90,6 +101,7 @@ private:
     unsigned deviceId_ = 0;
     int bufferFrames_ = 0;
     std::vector<Channel> channels_;
+    std::unique_ptr<ChannelGain[]> gains_;
     std::vector<AudioSource*> sources_;
     std::unique_ptr<AudioCapture> capture_;
     double captureStart_ = 0;

@@ -80,17 +80,6 @@ TEST(AudioMath, PanIsABalanceWithFullCentre) {
     }
 }
 
-TEST(AudioMath, MixerScalesKeepQuietSoundsAudible) {
-    EXPECT_EQ(toMixVolume(1), 128);
-    EXPECT_EQ(toMixVolume(2), 128);
-    EXPECT_EQ(toMixVolume(0.5f), 64);
-    EXPECT_EQ(toMixVolume(0.001f), 1);
-    EXPECT_EQ(toMixVolume(0), 0);
-    EXPECT_EQ(toMixVolume(-1), 0);
-    EXPECT_EQ(toPanByte(1), 255);
-    EXPECT_EQ(toPanByte(0), 0);
-}
-
 TEST(AudioMath, PitchStepsAreClampedHundredths) {
     EXPECT_EQ(pitchStep(1), 100);
     EXPECT_EQ(pitchStep(0.964f), 96);
@@ -260,14 +249,15 @@ TEST_F(AudioFixture, GroupParameterReachesPlayingChannelsEveryFrame) {
     sfx.volume = 0.5f;
     sfx.play();
     vo.play();
-    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 64);
+    EXPECT_NEAR(sys().channelGains(sfx.channel()).left, 0.5f, 1e-6f);
     m.setFloat("Volume_SFX", -6.0206f);
     eng->runFrames(1);
-    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 32);
-    EXPECT_EQ(Mix_Volume(vo.channel(), -1), 128);
+    EXPECT_NEAR(sys().channelGains(sfx.channel()).left, 0.25f, 1e-5f);
+    EXPECT_NEAR(sys().channelGains(sfx.channel()).right, 0.25f, 1e-5f);
+    EXPECT_EQ(sys().channelGains(vo.channel()).left, 1.f);
     m.setFloat("Volume_SFX", -80);
     eng->runFrames(1);
-    EXPECT_EQ(Mix_Volume(sfx.channel(), -1), 0);
+    EXPECT_EQ(sys().channelGains(sfx.channel()).left, 0.f);
 }
 
 TEST_F(AudioFixture, ManySimultaneousSoundsGetChannelsAndDisablingStops) {
@@ -335,4 +325,35 @@ TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
     EXPECT_NEAR(peak(w, 1.05f, 1.45f, 0), 0.25 * 32767, 400);
     EXPECT_EQ(peak(w, 1.05f, 1.45f, 1), 0);
     EXPECT_EQ(peak(w, 1.55f, 2.f, 0), 0);
+}
+
+// What is heard follows the volume in decibels down to quiet settings, where
+// a coarse integer volume would be off by whole decibels.
+TEST_F(AudioFixture, CapturedLevelFollowsTheVolumeInDecibels) {
+    const std::string path = files::persistentDataPath() + "/capture_level_" + std::to_string(getpid()) + ".wav";
+    const std::vector<float> levels{0.f, -3.f, -10.f, -20.f, -27.f, -35.f, -40.f, -45.f, -52.f, -60.f};
+    constexpr float kSlot = 0.25f;  // seconds per level
+    ASSERT_TRUE(startCapture(path));
+    AudioClip clip = AudioClip::fromSamples("t", tone(kSlot * 0.8f, 0.9f, 500.f));
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto& s = source(clip);
+        s.volume = decibelsToGain(levels[i]);
+        s.playDelayed(kSlot * static_cast<float>(i) + 0.05f);
+    }
+    eng->runFrames(static_cast<int>(std::ceil(kSlot * levels.size() * 60)) + 10);
+    ASSERT_TRUE(stopCapture());
+    const Wav w = readWav(path);
+    std::remove(path.c_str());
+    // Root mean square over the middle of each slot, against the full-level one.
+    auto rms = [&](size_t slot) {
+        const size_t a = static_cast<size_t>((kSlot * slot + 0.1f) * w.rate);
+        const size_t z = static_cast<size_t>((kSlot * slot + 0.2f) * w.rate);
+        double sum = 0;
+        for (size_t i = a; i < z && i * 2 < w.samples.size(); ++i) sum += double(w.samples[i * 2]) * w.samples[i * 2];
+        return std::sqrt(sum / double(z - a));
+    };
+    const double full = rms(0);
+    ASSERT_GT(full, 0.5 * 32767 * 0.9);
+    for (size_t i = 1; i < levels.size(); ++i)
+        EXPECT_NEAR(20 * std::log10(rms(i) / full), levels[i], 0.1) << "at " << levels[i] << " dB";
 }
