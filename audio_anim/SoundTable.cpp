@@ -1,5 +1,7 @@
 #include "audio_anim/SoundTable.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "audio_anim/AudioPlayer.h"
@@ -34,20 +36,16 @@ const json* Find(const json& j, const std::string& key) {
     return it == j.end() ? nullptr : &*it;
 }
 
-AudioPlayer::PlayType PlayTypeNamed(const std::string& name) {
-    static const std::pair<const char*, AudioPlayer::PlayType> kTypes[] = {
-        {"OneShot", AudioPlayer::PlayType::OneShot},
-        {"Loop", AudioPlayer::PlayType::Loop},
-        {"OneShotRestart", AudioPlayer::PlayType::OneShotRestart},
-        {"ExternalLoop", AudioPlayer::PlayType::ExternalLoop},
-        {"VolumeFadeOnOffLoop", AudioPlayer::PlayType::VolumeFadeOnOffLoop},
-    };
-    for (auto& [n, t] : kTypes)
-        if (name == n) return t;
-    return AudioPlayer::PlayType::OneShot;
-}
-
-AudioPlayer& MakePlayer(core::GameObject& parent, const std::string& name, const json& e) {
+// nullptr (and an error line) when the entry names a play type nobody knows:
+// a sound silently played as something else is worse than a missing one.
+AudioPlayer* MakePlayer(core::GameObject& parent, const std::string& name, const json& e) {
+    const json* typeField = Find(e, "playType");
+    const std::string typeName = typeField && typeField->is_string() ? typeField->get<std::string>() : "OneShot";
+    const std::optional<AudioPlayer::PlayType> type = SoundTable::PlayTypeNamed(typeName);
+    if (!type) {
+        core::logError("Sound table: sound " + name + " has an unknown play type " + typeName);
+        return nullptr;
+    }
     core::GameObject& obj = parent.addChild(name);
     auto& src = obj.addComponent<core::audio::AudioSource>();
     auto& p = obj.addComponent<AudioPlayer>();
@@ -56,7 +54,7 @@ AudioPlayer& MakePlayer(core::GameObject& parent, const std::string& name, const
         p.audioMixer = m->findGroup(e.value("mixer", std::string("SFX")));
     p.volume = e.value("volume", 1.f);
     p.canInterruptSelf = e.value("canInterruptSelf", false);
-    p.playType = PlayTypeNamed(e.value("playType", std::string("OneShot")));
+    p.playType = *type;
     if (const json* clips = Find(e, "clips"); clips && clips->is_array())
         for (const json& c : *clips)
             if (c.is_string()) p.AddAudioClip(core::audio::AudioClip::load(SoundTable::ClipPath(c.get<std::string>())));
@@ -68,13 +66,31 @@ AudioPlayer& MakePlayer(core::GameObject& parent, const std::string& name, const
         p.randomPitchMin = (*r)[0].get<float>();
         p.randomPitchMax = (*r)[1].get<float>();
     }
-    return p;
+    return &p;
 }
 
 }  // namespace
 
+std::optional<AudioPlayer::PlayType> SoundTable::PlayTypeNamed(const std::string& name) {
+    using T = AudioPlayer::PlayType;
+    static const std::pair<const char*, T> kTypes[] = {
+        {"OneShot", T::OneShot},         {"Loop", T::Loop},
+        {"VelocityLoop", T::VelocityLoop}, {"AngVelLoop", T::AngVelLoop},
+        {"OneShotRestart", T::OneShotRestart}, {"DistanceLoop", T::DistanceLoop},
+        {"EngineLoop", T::EngineLoop},   {"ExternalLoop", T::ExternalLoop},
+        {"VolumeFadeOnOffLoop", T::VolumeFadeOnOffLoop},
+    };
+    for (auto& [n, t] : kTypes)
+        if (name == n) return t;
+    return std::nullopt;
+}
+
 AudioPlayerGroup* SoundTable::BuildGroup(core::GameObject& parent, const std::string& owner) {
-    const json* groups = Find(Table(), "groups");
+    return BuildGroupFrom(Table(), parent, owner);
+}
+
+AudioPlayerGroup* SoundTable::BuildGroupFrom(const json& table, core::GameObject& parent, const std::string& owner) {
+    const json* groups = Find(table, "groups");
     const json* g = groups ? Find(*groups, owner) : nullptr;
     if (!g || !g->is_object()) {
         core::logError("Sound table has no group " + owner);
@@ -83,7 +99,8 @@ AudioPlayerGroup* SoundTable::BuildGroup(core::GameObject& parent, const std::st
     auto* group = parent.getComponent<AudioPlayerGroup>();
     if (!group) group = &parent.addComponent<AudioPlayerGroup>();
     for (auto it = g->begin(); it != g->end(); ++it)
-        if (it->is_object()) group->audioPlayers.push_back(&MakePlayer(parent, it.key(), *it));
+        if (it->is_object())
+            if (AudioPlayer* p = MakePlayer(parent, it.key(), *it)) group->audioPlayers.push_back(p);
     return group;
 }
 
@@ -91,15 +108,16 @@ AudioPlayer* SoundTable::BuildFieldPlayer(core::GameObject& parent, const std::s
     const json* fields = Find(Table(), "fields");
     const json* e = fields ? Find(*fields, field) : nullptr;
     if (!e || !e->is_object()) return nullptr;
-    return &MakePlayer(parent, field, *e);
+    return MakePlayer(parent, field, *e);
 }
 
 AudioPlayer* SoundTable::BuildMusicPlayer(core::GameObject& parent, const std::string& track) {
     const json* music = Find(Table(), "music");
     const json* e = music ? Find(*music, track) : nullptr;
     if (!e || !e->is_object()) return nullptr;
-    AudioPlayer& p = MakePlayer(parent, track, *e);
-    p.playType = AudioPlayer::PlayType::Loop;
-    if (core::audio::AudioMixer* m = core::audio::findMixer()) p.audioMixer = m->findGroup("Music");
-    return &p;
+    AudioPlayer* p = MakePlayer(parent, track, *e);
+    if (!p) return nullptr;
+    p->playType = AudioPlayer::PlayType::Loop;
+    if (core::audio::AudioMixer* m = core::audio::findMixer()) p->audioMixer = m->findGroup("Music");
+    return p;
 }

@@ -3,16 +3,21 @@
 // ("sounds/sounds.json"): per owner ("round", "wheel", "treasures", ...)
 // each named player with its clips, mixer group, base volume, random pitch
 // range, interrupt flag and play type, plus the players reached through a
-// field (the button click) and the music tracks.
+// field (the button click) and the music tracks. A sound whose play type is
+// not one of the player's nine is left out with an error line naming it.
 //
 // Ownership: the table text is read once and kept for the process; the
 // players it builds are child objects of the given parent and live with it.
+#include <optional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "audio_anim/AudioPlayer.h"
 
 namespace core {
 class GameObject;
 }
-class AudioPlayer;
 class AudioPlayerGroup;
 
 class SoundTable {
@@ -21,6 +26,11 @@ public:
     // on `parent` that plays them by name. nullptr when the table or the
     // owner is missing.
     static AudioPlayerGroup* BuildGroup(core::GameObject& parent, const std::string& owner);
+    // The same from a table given as a document (tests, tools).
+    static AudioPlayerGroup* BuildGroupFrom(const nlohmann::json& table, core::GameObject& parent,
+                                            const std::string& owner);
+    // The play type called `name` in the table ("VelocityLoop"); none when unknown.
+    static std::optional<AudioPlayer::PlayType> PlayTypeNamed(const std::string& name);
     // A player from the "fields" part ("MusicController.ui_buttonPressPlayer").
     static AudioPlayer* BuildFieldPlayer(core::GameObject& parent, const std::string& field);
     // A looping music player from the "music" part ("round music"), routed to

@@ -2,10 +2,14 @@
 // controller's path from saved volumes to the mixer.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AudioFixture.h"
 #include "audio_anim/AudioPlayerGroup.h"
 #include "audio_anim/AudioVolumeController.h"
 #include "audio_anim/MusicController.h"
+#include "audio_anim/SoundTable.h"
+#include "core/Log.h"
 #include "core/ui/Button.h"
 #include "progress/GameVars.h"
 
@@ -27,6 +31,40 @@ TEST_F(AudioGameTest, GroupPlaysByObjectNameAndTheLaterDuplicateWins) {
     auto& late = MakePlayer("Win", {SilentClip("x", 1)});
     group.audioPlayers.push_back(&late);
     EXPECT_EQ(group.GetAudioPlayer("Win"), nullptr);
+}
+
+// Every play type the player knows reads from the table by its name; a name
+// it does not know leaves that sound out, loudly.
+TEST_F(AudioGameTest, SoundTableReadsEveryPlayTypeAndRefusesUnknownOnes) {
+    using T = AudioPlayer::PlayType;
+    const std::pair<const char*, T> types[] = {
+        {"OneShot", T::OneShot},           {"Loop", T::Loop},
+        {"VelocityLoop", T::VelocityLoop}, {"AngVelLoop", T::AngVelLoop},
+        {"OneShotRestart", T::OneShotRestart}, {"DistanceLoop", T::DistanceLoop},
+        {"EngineLoop", T::EngineLoop},     {"ExternalLoop", T::ExternalLoop},
+        {"VolumeFadeOnOffLoop", T::VolumeFadeOnOffLoop},
+    };
+    nlohmann::json sounds = nlohmann::json::object();
+    for (auto& [name, type] : types) sounds[std::string("S_") + name] = {{"playType", name}};
+    sounds["S_Default"] = nlohmann::json::object();
+    sounds["S_Wobble"] = {{"playType", "WobbleLoop"}};
+    const nlohmann::json table = {{"groups", {{"test", sounds}}}};
+
+    core::LogCapture log;
+    auto& holder = scene->createRoot("holder");
+    AudioPlayerGroup* group = SoundTable::BuildGroupFrom(table, holder, "test");
+    ASSERT_NE(group, nullptr);
+    for (auto& [name, type] : types) {
+        AudioPlayer* p = group->GetAudioPlayer(std::string("S_") + name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_EQ(p->playType, type) << name;
+    }
+    ASSERT_NE(group->GetAudioPlayer("S_Default"), nullptr);
+    EXPECT_EQ(group->GetAudioPlayer("S_Default")->playType, T::OneShot);
+    EXPECT_EQ(group->GetAudioPlayer("S_Wobble"), nullptr);
+    EXPECT_EQ(holder.find("S_Wobble"), nullptr);
+    EXPECT_TRUE(log.contains("S_Wobble"));
+    EXPECT_TRUE(log.contains("WobbleLoop"));
 }
 
 class MusicTest : public AudioGameTest {
