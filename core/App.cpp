@@ -87,7 +87,9 @@ bool App::init() {
     }
     if (!opts_.dataDir.empty()) files::setPersistentDataPath(opts_.dataDir);
     if (!opts_.language.empty()) device::setSystemLanguageOverride(opts_.language);
-    if (!opts_.utcNow.empty()) device::setUtcNowOverride(device::parseUtc(opts_.utcNow));
+    if (!opts_.utcNow.empty())
+        device::setUtcNowOverride(device::parseUtc(opts_.utcNow), opts_.headless ? device::OverrideAdvance::GameTime
+                                                                                 : device::OverrideAdvance::WallTime);
     EngineConfig cfg;
     cfg.headless = opts_.headless;
     cfg.windowWidth = opts_.windowWidth;

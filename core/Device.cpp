@@ -8,12 +8,15 @@
 #include <map>
 
 #include "core/Log.h"
+#include "core/Time.h"
 
 namespace core::device {
 namespace {
 struct DeviceState {
     std::optional<Clock::time_point> utcOverride;
+    OverrideAdvance advance = OverrideAdvance::GameTime;
     Clock::time_point overrideSetAt{};
+    double overrideSetAtGameTime = 0;
     std::string languageOverride;
     bool dev =
 #ifdef NDEBUG
@@ -32,16 +35,20 @@ DeviceState& state() {
 Clock::time_point utcNow() {
     auto& s = state();
     if (s.utcOverride) {
-        // The override is a starting point; wall time since then is added so
+        // The override is a starting point; time since then is added so
         // countdowns shown on screens still move.
-        return *s.utcOverride + (Clock::now() - s.overrideSetAt);
+        if (s.advance == OverrideAdvance::WallTime) return *s.utcOverride + (Clock::now() - s.overrideSetAt);
+        const double since = core::time().unscaledTime - s.overrideSetAtGameTime;
+        return *s.utcOverride + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(since));
     }
     return Clock::now();
 }
 
-void setUtcNowOverride(std::optional<Clock::time_point> t) {
+void setUtcNowOverride(std::optional<Clock::time_point> t, OverrideAdvance advance) {
     state().utcOverride = t;
+    state().advance = advance;
     state().overrideSetAt = Clock::now();
+    state().overrideSetAtGameTime = core::time().unscaledTime;
 }
 
 std::optional<Clock::time_point> parseUtc(const std::string& text) {

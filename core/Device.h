@@ -12,10 +12,12 @@ namespace core::device {
 
 using Clock = std::chrono::system_clock;
 
-// Current UTC time (or the --utc-now override, which then advances with the
-// game's unscaled time so timers still run).
+// Current UTC time, or the --utc-now override, which then advances so timers
+// still run: with the game's unscaled time (headless runs simulate it, so a
+// run gives the same clock however fast the machine is) or with wall time.
+enum class OverrideAdvance { GameTime, WallTime };
 Clock::time_point utcNow();
-void setUtcNowOverride(std::optional<Clock::time_point> t);
+void setUtcNowOverride(std::optional<Clock::time_point> t, OverrideAdvance advance = OverrideAdvance::GameTime);
 // Parses "YYYY-MM-DDTHH:MM:SSZ"; nullopt when malformed.
 std::optional<Clock::time_point> parseUtc(const std::string& text);
 

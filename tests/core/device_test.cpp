@@ -1,7 +1,11 @@
 // The command-line overrides of the clock and the language.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/Device.h"
+#include "core/EngineSetup.h"
+#include "core/Time.h"
 
 using namespace core::device;
 
@@ -25,4 +29,24 @@ TEST(DeviceTest, LanguageNamesAndCodes) {
     EXPECT_EQ(languageNameFromCode("ko"), "Korean");
     EXPECT_EQ(languageNameFromCode("pt_BR"), "Portuguese");
     EXPECT_EQ(languageNameFromCode("xx"), "");
+}
+
+// A headless run one second before midnight: the day changes when the
+// simulated frames pass it, not when the machine has been slow.
+TEST(DeviceTest, OverriddenClockFollowsTheGameClockOrTheWall) {
+    using namespace std::chrono;
+    auto engine = core::createEngine(core::EngineConfig{.headless = true});
+    const auto start = *parseUtc("2024-01-01T23:59:59Z");
+    setUtcNowOverride(start, OverrideAdvance::GameTime);
+    std::this_thread::sleep_for(milliseconds(1100));
+    EXPECT_EQ(utcNow(), start) << "no frame ran: no time passed";
+    engine->runFrames(30);  // half a second
+    EXPECT_NEAR(duration<double>(utcNow() - start).count(), 0.5, 1e-6);
+    engine->runFrames(31);
+    EXPECT_GT(utcNow(), *parseUtc("2024-01-02T00:00:00Z"));
+
+    setUtcNowOverride(start, OverrideAdvance::WallTime);
+    std::this_thread::sleep_for(milliseconds(50));
+    EXPECT_GE(utcNow() - start, milliseconds(50));
+    setUtcNowOverride(std::nullopt);
 }
