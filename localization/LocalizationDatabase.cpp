@@ -6,6 +6,7 @@
 #include "core/Files.h"
 #include "core/Log.h"
 #include "progress/GameVars.h"
+#include "progress/PowerupDatabase.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ LocalizationDatabase loadAsset() {
 LocalizationDatabase& LocalizationDatabase::GetAsset() {
     static LocalizationDatabase asset = loadAsset();
     return asset;
+}
+
+void LocalizationDatabase::InstallTranslationHooks() {
+    PowerupDatabaseItem::translate = [](const std::string& key) { return TranslateString(key); };
 }
 
 std::string LocalizationDatabase::TranslateString(std::string_view text, const core::GameObject* /*go*/) {

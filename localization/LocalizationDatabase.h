@@ -46,6 +46,10 @@ public:
     // Marks the asset changed for an authoring tool; the game has none.
     void DoSetDirty() {}
 
+    // Plugs this table into the lower layers that show texts but cannot
+    // include it (powerup names); start-up calls it once.
+    static void InstallTranslationHooks();
+
     // A table read from sheet text.
     static LocalizationDatabase FromSheet(std::string sheet, int numColumns = kSheetColumns);
 };

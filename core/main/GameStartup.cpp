@@ -9,6 +9,7 @@
 #include "core/Time.h"
 #include "core/ui/Text.h"
 #include "core/demo/EngineDemo.h"
+#include "localization/LocalizationDatabase.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
 #include "round/LevelAutoPlay.h"
@@ -54,6 +55,7 @@ void InstallStartup(core::App& app) {
     app.setStartup([&app](core::Engine& engine, const std::string& scene) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
+        LocalizationDatabase::InstallTranslationHooks();
         InstallScriptTextReader();
         LevelCompleteStats::InstallAsCountupSource();
         core::RegisterEngineDemo(engine.scenes());

@@ -7,6 +7,8 @@
 #include "core/Log.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/Localization_LanguageNames.h"
+#include "progress/GameVars.h"
+#include "progress/GlobalDatabase.h"
 
 namespace {
 
@@ -160,6 +162,22 @@ TEST_F(Translation, GivesTheKeysLanguageAndPassesOtherTextsThrough) {
     for (const Case& c : cases)
         EXPECT_EQ(db.Translate(c.text, c.language), c.want)
             << '"' << c.text << "\" in " << Localization_LanguageName(c.language) << ": " << c.why;
+}
+
+// Powerup names live below the string table; start-up plugs the table in.
+TEST(TranslationHooks, PowerupNamesAreShownInTheCurrentLanguage) {
+    LocalizationDatabase::InstallTranslationHooks();
+    const PowerupDatabaseItem* extraKey = nullptr;
+    for (const auto& item : GlobalDatabase::GetAsset().powerupDatabase.items)
+        if (item.displayName == "loctxt_powerup_extrakey") extraKey = &item;
+    ASSERT_NE(extraKey, nullptr);
+    const L before = GameVars::GetCurrentLanguage();
+    GameVars::SetCurrentLanguage(L::German);
+    EXPECT_EQ(extraKey->GetDisplayName(), "Extra-Schlüssel");
+    GameVars::SetCurrentLanguage(L::English);
+    EXPECT_EQ(extraKey->GetDisplayName(), "Extra Key");
+    GameVars::SetCurrentLanguage(before);
+    PowerupDatabaseItem::translate = nullptr;
 }
 
 TEST(LanguageNames, RoundTripEveryLanguage) {
