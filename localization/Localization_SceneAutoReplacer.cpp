@@ -1,5 +1,7 @@
 #include "localization/Localization_SceneAutoReplacer.h"
 
+#include <unordered_set>
+
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -35,9 +37,31 @@ void Localization_SceneAutoReplacer::Convert() {
     ReplaceAllText();
 }
 
+namespace {
+std::vector<std::string*> WorldTexts(bool includeInactive) {
+    const auto& find = Localization_SceneAutoReplacer::worldLabelTexts;
+    return find && core::hasEngine() ? find(includeInactive) : std::vector<std::string*>{};
+}
+// Drops the entries of world labels that are gone, before anything is
+// written through them.
+void ForgetVanishedWorldLabels(std::unordered_map<std::string*, std::string>& texts) {
+    if (texts.empty()) return;
+    const std::vector<std::string*> all = WorldTexts(true);
+    const std::unordered_set<std::string*> live(all.begin(), all.end());
+    std::erase_if(texts, [&](const auto& entry) { return !live.contains(entry.first); });
+}
+}  // namespace
+
 void Localization_SceneAutoReplacer::ReplaceAllText() {
     Localization_ForgetVanishedLabels(originalStringDict);
     for (core::ui::Text* t : Localization_ActiveLabelsOfLoadedScenes()) ReplaceString(*t);
+    ForgetVanishedWorldLabels(originalStringDict2);
+    for (std::string* text : WorldTexts(false)) ReplaceString2(*text);
+}
+
+void Localization_SceneAutoReplacer::ReplaceString2(std::string& worldLabelText) {
+    originalStringDict2[&worldLabelText] = worldLabelText;
+    worldLabelText = LocalizationDatabase::TranslateString(worldLabelText, testLanguage);
 }
 
 void Localization_SceneAutoReplacer::ReplaceString(core::ui::Text& t) {
@@ -45,10 +69,15 @@ void Localization_SceneAutoReplacer::ReplaceString(core::ui::Text& t) {
     t.text = LocalizationDatabase::TranslateString(t.text, testLanguage);
 }
 
-void Localization_SceneAutoReplacer::RevertStrings() { Localization_RestoreTexts(originalStringDict); }
+void Localization_SceneAutoReplacer::RevertStrings() {
+    Localization_RestoreTexts(originalStringDict);
+    ForgetVanishedWorldLabels(originalStringDict2);
+    for (auto& [label, text] : originalStringDict2) *label = text;
+}
 
 void Localization_SceneAutoReplacer::ReplaceAllText_NoStore() {
     for (core::ui::Text* t : Localization_ActiveLabelsOfLoadedScenes()) ReplaceString_NoStore(*t);
+    for (std::string* text : WorldTexts(false)) *text = LocalizationDatabase::TranslateString(*text, testLanguage);
 }
 
 void Localization_SceneAutoReplacer::ReplaceString_NoStore(core::ui::Text& t) {

@@ -9,12 +9,19 @@
 // in between finds translations instead of keys: those labels keep their
 // text, and the replacer remembers them in their translated form.
 //
-// Only the engine's UI labels (core::ui::Text) exist, so there is one map;
-// the engine has no label type placed in the world outside a canvas.
+// Two kinds of label are translated: the UI labels (core::ui::Text) on
+// canvases, remembered in originalStringDict, and the labels drawn in the
+// world among the sprites (the round's), remembered in originalStringDict2.
+// World labels belong to a game layer above this one, so that layer installs
+// at start-up how to find their texts (worldLabelTexts); without it the
+// world pass does nothing.
 //
 // Ownership: lives with its scene object. The map holds raw label pointers
 // that it does not own; entries whose label is gone from the loaded scenes
 // are dropped at the next pass, before anything is written through them.
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Component.h"
@@ -26,6 +33,13 @@ public:
     Localization_Language testLanguage = Localization_Language::English;
     // The text each label held just before its latest translation.
     Localization_LabelTexts originalStringDict;
+    // The same for world labels, keyed by the label's text field.
+    std::unordered_map<std::string*, std::string> originalStringDict2;
+
+    // The text fields of the world labels of the loaded scenes, only those
+    // showing or (includeInactive) all of them.
+    using WorldLabelTexts = std::function<std::vector<std::string*>(bool includeInactive)>;
+    static inline WorldLabelTexts worldLabelTexts;
 
     void awake() override { Convert(); }
 
@@ -42,6 +56,7 @@ public:
     void Convert();
     void ReplaceAllText();
     void ReplaceString(core::ui::Text& t);
+    void ReplaceString2(std::string& worldLabelText);
     // Puts back every remembered text; the map keeps its entries.
     void RevertStrings();
     // Translates the active labels without remembering anything (help pages

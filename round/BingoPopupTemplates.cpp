@@ -4,6 +4,7 @@
 
 #include "core/GameObject.h"
 #include "core/anim/Animation.h"
+#include "localization/LocalizationDatabase.h"
 #include "round/Card_BingoLinePopup.h"
 #include "round/RoundArt.h"
 
@@ -47,7 +48,9 @@ ObjectTemplate PopupTemplate(Entrance entrance) {
         auto& panel = root->addChild("Panel");
         panel.setLocalScale(0.f);
         RoundArt::AddSprite(panel, "banner", "sprites/round/bingo_banner.svg", {704, 304}, kBannerOrder);
-        auto& word = RoundArt::AddLabel(panel, "word", "BINGO!", 118, core::Color::white(), kBannerOrder + 1);
+        // Made when a line completes, after any scene-wide translation pass.
+        auto& word = RoundArt::AddLabel(panel, "word", LocalizationDatabase::TranslateString("loctxt_bingo"), 118,
+                                        core::Color::white(), kBannerOrder + 1);
         word.shadowColor = core::Color::hex(0x8A1457, 0.8f);
         word.shadowOffset = {0, 6};
         word.gameObject().setLocalPosition({0, 4});

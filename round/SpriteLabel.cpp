@@ -14,6 +14,18 @@ int ScreenPixels(const core::GameObject& go, int fontSize) {
 }
 }  // namespace
 
+std::vector<std::string*> SpriteLabel::TextsOfLoadedScenes(bool includeInactive) {
+    std::vector<std::string*> out;
+    for (core::Scene* s : core::engine().scenes().loadedScenes())
+        for (const auto& root : s->roots()) {
+            if (root->isDestroyed()) continue;
+            for (SpriteLabel* l : root->getComponentsInChildren<SpriteLabel>(includeInactive))
+                if (!l->isDestroyed() && !l->gameObject().isDestroyed() && (includeInactive || l->isActiveAndEnabled()))
+                    out.push_back(&l->text);
+        }
+    return out;
+}
+
 core::Vec2 SpriteLabel::localSize() {
     if (!tex_ || renderedPx_ <= 0) return {0, 0};
     float k = static_cast<float>(fontSize) / static_cast<float>(renderedPx_);

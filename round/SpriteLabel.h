@@ -9,6 +9,7 @@
 // times the object's world scale), so it stays sharp at any card scale.
 // Ownership: holds a shared handle to the rendered run from the font cache.
 #include <string>
+#include <vector>
 
 #include "core/Renderer.h"
 
@@ -26,6 +27,9 @@ public:
     float maxWidth = 0.f;
 
     void draw(core::RenderContext& ctx) override;
+    // The text fields of the labels in the loaded scenes (showing ones, or
+    // all), for the scene text replacer's world pass.
+    static std::vector<std::string*> TextsOfLoadedScenes(bool includeInactive);
     // Size of the drawn text in local units (0 before the fonts are there).
     core::Vec2 localSize();
 

@@ -10,6 +10,7 @@
 #include "core/ui/Text.h"
 #include "core/demo/EngineDemo.h"
 #include "localization/LocalizationDatabase.h"
+#include "localization/Localization_SceneAutoReplacer.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
 #include "round/LevelAutoPlay.h"
@@ -56,6 +57,7 @@ void InstallStartup(core::App& app) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
         LocalizationDatabase::InstallTranslationHooks();
+        Localization_SceneAutoReplacer::worldLabelTexts = SpriteLabel::TextsOfLoadedScenes;
         InstallScriptTextReader();
         LevelCompleteStats::InstallAsCountupSource();
         core::RegisterEngineDemo(engine.scenes());
