@@ -1,7 +1,9 @@
 #include "progress/GameVars_Bingo.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "core/Device.h"
@@ -87,6 +89,17 @@ int32_t GameVars_Bingo::GetBallsPerGame() const {
     return (IsLuckyCharmActive() ? s.BallsPerGame_LuckyCharm : s.BallsPerGame) + saveState.questSetIndex;
 }
 
+namespace {
+// A cost past the int range (extreme tuning) would wrap into a negative,
+// unlocked one through a plain cast; it saturates instead. Not a number
+// never unlocks.
+int32_t CostToInt(float sum) {
+    if (std::isnan(sum) || sum >= 2147483648.f) return std::numeric_limits<int32_t>::max();
+    if (sum <= -2147483648.f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+}  // namespace
+
 int32_t GameVars_Bingo::BingosToUnlockLevel(const ::GameplaySettings& s, int32_t levelIndex) {
     if (levelIndex <= 0) return 0;
     // Single precision, in this order: the rounding is part of the rule.
@@ -99,7 +112,7 @@ int32_t GameVars_Bingo::BingosToUnlockLevel(const ::GameplaySettings& s, int32_t
         v = a + v;
         a = a1 + a;
     }
-    return static_cast<int32_t>(sum);
+    return CostToInt(sum);
 }
 
 int32_t GameVars_Bingo::HighestUnlockedLevel(const ::GameplaySettings& s, int32_t numBingos) {
@@ -110,7 +123,7 @@ int32_t GameVars_Bingo::HighestUnlockedLevel(const ::GameplaySettings& s, int32_
     const float a1 = s.LevelBingos_Acc1;
     float sum = 0.f;
     for (int32_t index = 0; index < 1000; ++index) {
-        const int32_t cost = index == 0 ? 0 : static_cast<int32_t>(sum);
+        const int32_t cost = index == 0 ? 0 : CostToInt(sum);
         if (numBingos < cost) return index == 0 ? 0 : index - 1;
         sum = v + sum;
         v = a + v;

@@ -1,5 +1,6 @@
 // Progression rules: unlock series, lands, balls, daubers, the daily wheel,
 // content folders, the powerup pool, statistics and game completion.
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,31 @@ TEST_F(Rules, UnlockCostsFollowTheSeries) {
     state().questPathIndex = 7;  // counts as path 1
     GlobalDatabase::GetAsset().bingoGlobalDatabase.settings_4cards = series(4, 0, 0);
     EXPECT_EQ(GameVars::bingo.GetBingosToUnlockLevel(3), 12);
+}
+
+// Extreme tuning: costs past the int range stay the largest cost instead of
+// wrapping to a negative one that any player has.
+TEST_F(Rules, UnlockCostsSaturateAtTheIntRange) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        GameplaySettings s;
+        int level;
+        int32_t cost;
+    };
+    const Case cases[] = {
+        {series(1e7f, 1e6f, 1e4f), 999, kMax},
+        {series(3e9f, 0, 0), 1, kMax},
+        {series(-3e9f, 0, 0), 1, kMin},
+        {series(1e38f, 1e38f, 1e38f), 999, kMax},  // overflows to infinity
+        {series(std::numeric_limits<float>::quiet_NaN(), 0, 0), 5, kMax},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GameVars_Bingo::BingosToUnlockLevel(c.s, c.level), c.cost) << "level " << c.level;
+    // With such a series only the first levels open, however many bingos.
+    const GameplaySettings steep = series(1e7f, 1e6f, 1e4f);
+    EXPECT_LT(GameVars_Bingo::HighestUnlockedLevel(steep, kMax - 1), 999);
+    EXPECT_EQ(GameVars_Bingo::HighestUnlockedLevel(series(3e9f, 0, 0), 2000000000), 0);
 }
 
 TEST_F(Rules, HighestUnlockedLevelMatchesCosts) {
