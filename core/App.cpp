@@ -34,6 +34,7 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_option("--screenshot", opts_.screenshot, "Render --frames frames and write the last as PNG");
     cli_.add_option("--frames", opts_.frames, "Frames to run (with --screenshot, or alone)")->check(CLI::NonNegativeNumber);
     cli_.add_option("--log", opts_.logFile, "Write every log line to this file");
+    cli_.add_flag("--verbose", opts_.verbose, "Also log trace lines (per-row detail of the loaders)");
     cli_.add_option("--capture-audio", opts_.captureAudio, "Write the mixed sound output to this WAV file");
     cli_.add_option("--window", opts_.windowWidth, "Window width (the height follows the portrait aspect)");
     cli_.footer(
@@ -81,6 +82,7 @@ std::optional<int> App::parse(int argc, char** argv) {
 }
 
 bool App::init() {
+    setLogVerbose(opts_.verbose);
     if (!opts_.logFile.empty() && !setLogFile(opts_.logFile)) {
         std::cerr << "--log: cannot write " << opts_.logFile << "\n";
         return false;

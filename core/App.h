@@ -29,6 +29,7 @@ struct AppOptions {
     std::string screenshot;
     int frames = 0;
     std::string logFile;
+    bool verbose = false;
     std::string captureAudio;  // WAV file of the mixed output
     int windowWidth = 540;
     int windowHeight = 960;

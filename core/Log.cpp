@@ -11,12 +11,15 @@ namespace {
 std::mutex g_logMutex;  // worker threads may log (file loads, HTTP)
 std::unique_ptr<std::ofstream> g_logFile;
 bool g_quiet = false;
+bool g_verbose = false;
 LogCapture* g_capture = nullptr;
 }  // namespace
 
 void logLine(LogLevel level, std::string_view text) {
     std::lock_guard lock(g_logMutex);
     const char* tag = level == LogLevel::Error ? "[error] " : "";
+    if (g_capture) g_capture->lines_.push_back({level, std::string(text)});
+    if (level == LogLevel::Trace && !g_verbose) return;
     if (!g_quiet) {
         std::cerr << tag << text << '\n';
     }
@@ -24,11 +27,9 @@ void logLine(LogLevel level, std::string_view text) {
         *g_logFile << tag << text << '\n';
         g_logFile->flush();
     }
-    if (g_capture) {
-        g_capture->lines_.push_back({level, std::string(text)});
-    }
 }
 
+void logTrace(std::string_view text) { logLine(LogLevel::Trace, text); }
 void logDebug(std::string_view text) { logLine(LogLevel::Debug, text); }
 void logError(std::string_view text) { logLine(LogLevel::Error, text); }
 
@@ -45,6 +46,11 @@ bool setLogFile(const std::string& path) {
 void setLogQuiet(bool quiet) {
     std::lock_guard lock(g_logMutex);
     g_quiet = quiet;
+}
+
+void setLogVerbose(bool verbose) {
+    std::lock_guard lock(g_logMutex);
+    g_verbose = verbose;
 }
 
 LogCapture::LogCapture() {

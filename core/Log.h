@@ -2,6 +2,8 @@
 // Log: the one logger every game line goes through.
 //
 // Debug and error lines go to stderr (and to the --log file when one is set).
+// Trace lines (per-row detail of loaders and the like, too many to read at
+// every start) are written only with --verbose; captures always get them.
 // Tests install a LogCapture to read back what a piece of game code wrote.
 #include <string>
 #include <string_view>
@@ -9,13 +11,14 @@
 
 namespace core {
 
-enum class LogLevel { Debug, Error };
+enum class LogLevel { Trace, Debug, Error };
 
 struct LogLine {
     LogLevel level;
     std::string text;
 };
 
+void logTrace(std::string_view text);
 void logDebug(std::string_view text);
 void logError(std::string_view text);
 void logLine(LogLevel level, std::string_view text);
@@ -24,6 +27,8 @@ void logLine(LogLevel level, std::string_view text);
 bool setLogFile(const std::string& path);
 // Silences stderr output (the file and captures still receive lines).
 void setLogQuiet(bool quiet);
+// Writes trace lines to stderr and the file too.
+void setLogVerbose(bool verbose);
 
 // RAII capture of log lines; captures nest, the innermost one sees each line.
 // Lives on the stack of a test; lines are only recorded while it is alive.

@@ -101,12 +101,12 @@ std::string LocalizationDatabase::Translate(std::string_view text, Localization_
 void LocalizationDatabase::ReadStrings() {
     const std::string text = normaliseBreaks(copiedFromSheets);
     const std::vector<std::string_view> rows = split(text, '\n');
-    core::logDebug(" num lines " + std::to_string(rows.size()));
+    core::logTrace(" num lines " + std::to_string(rows.size()));
 
     localizedStrings.clear();
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<std::string_view> cells = split(rows[i], '\t');
-        core::logDebug("line split " + std::to_string(cells.size()));
+        core::logTrace("line split " + std::to_string(cells.size()));
         if (static_cast<int>(cells.size()) != numColumns) {
             core::logError("wrong column size on line " + std::to_string(i));
             continue;

@@ -1,6 +1,11 @@
 // The string table: reading the translators' sheet and looking keys up.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -82,12 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"one_column_accepts_empty_row", "loctxt_x\n", 1, {"loctxt_x", ""}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SheetReading, LogsRowAndCellCounts) {
-    core::LogCapture log;
-    LocalizationDatabase::FromSheet(A + "\n" + "loctxt_short\tx");
-    EXPECT_TRUE(log.contains(" num lines 2"));
-    EXPECT_TRUE(log.contains("line split 15"));
-    EXPECT_TRUE(log.contains("line split 2"));
+// The counts are trace lines: kept for whoever asks (--verbose), out of the
+// log of every start, where they drowned everything else.
+TEST(SheetReading, LogsRowAndCellCountsAsTraceLines) {
+    const std::string path = ::testing::TempDir() + "sheet_log_" + std::to_string(::getpid()) + ".txt";
+    std::string written;
+    for (bool verbose : {false, true}) {
+        ASSERT_TRUE(core::setLogFile(path));
+        core::setLogVerbose(verbose);
+        core::LogCapture log;
+        LocalizationDatabase::FromSheet(A + "\n" + "loctxt_short\tx");
+        core::setLogVerbose(false);
+        core::setLogFile("");
+        std::ifstream in(path);
+        written.assign(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(written.find("line split") != std::string::npos, verbose) << written;
+        EXPECT_NE(written.find("wrong column size on line 1"), std::string::npos) << "errors always show";
+        EXPECT_TRUE(log.contains(" num lines 2"));
+        EXPECT_TRUE(log.contains("line split 15"));
+        EXPECT_TRUE(log.contains("line split 2"));
+        for (const auto& l : log.lines()) {
+            if (l.text.find("line split") != std::string::npos) {
+                EXPECT_EQ(l.level, core::LogLevel::Trace);
+            }
+        }
+    }
+    std::remove(path.c_str());
 }
 
 TEST(SheetReading, RereadingReplacesTheRows) {
