@@ -149,6 +149,17 @@ TEST_F(ShippedSheet, ShortFormTranslatesIntoTheCurrentLanguage) {
     GameVars::SetCurrentLanguage(saved);
 }
 
+// Rows once copied from the menu button's: the options button must say
+// options in every language.
+TEST_F(ShippedSheet, OptionsButtonDoesNotSayMenu) {
+    for (int i = 0; i < static_cast<int>(L::Max); ++i) {
+        const auto language = static_cast<L>(i);
+        const std::string text = db.Translate("loctxt_options", language);
+        for (const char* menu : {"Menu", "Меню", "Menü", "메뉴"})
+            EXPECT_NE(text, menu) << Localization_LanguageName(language);
+    }
+}
+
 // Keys the game's screens ask the table for by name.
 TEST_F(ShippedSheet, HoldsTheKeysTheScreensAskFor) {
     const char* keys[] = {

@@ -99,6 +99,16 @@ TEST_F(Database, CallerVoiceByLanguageAndBallSprites) {
     EXPECT_EQ(withPictures.GetBallTextSprite(-1), "ball_1");
 }
 
+// A new player's coins pay the first spin of all three powerup slots on
+// either quest path.
+TEST(ShippedTuning, StartingCoinsBuyAFirstSpinOnEverySlot) {
+    const BingoGlobalDatabase& b = GlobalDatabase::GetAsset().bingoGlobalDatabase;
+    for (const GameplaySettings* s : {&b.settings_2cards, &b.settings_4cards}) {
+        ASSERT_FALSE(s->powerupCosts.empty());
+        EXPECT_LE(3 * s->powerupCosts[0], GameVars::initialCash);
+    }
+}
+
 TEST(LevelInfoText, WithAndWithoutPictures) {
     EXPECT_EQ((LevelInfo{"Meadow", std::vector<std::string>{"a", "b"}}.ToString()), "Meadow (2)");
     EXPECT_EQ((LevelInfo{"Meadow", std::nullopt}.ToString()), "Meadow(0)");
