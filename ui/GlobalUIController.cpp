@@ -25,7 +25,8 @@ bool Registered(const std::string& name, const char* what) {
 
 void GlobalUIController::StartScreen(const std::string& name, float, bool pushScreen) {
     if (!canPressButton) return;
-    if (!Registered(name, "StartScreen")) return;
+    screenChangeFrom = screenName;
+    screenChangePushed = pushScreen;
     if (pushScreen) screenStack.push_back(screenName);
     screenName = name;
     if (SceneLoaderBase* loader = FindSceneLoader()) loader->FadeOut([] { DoLoad(); });
@@ -83,6 +84,16 @@ void GlobalUIController::PopOverlay() {
 }
 
 void GlobalUIController::DoLoad() {
+    if (!Registered(screenName, "StartScreen")) {
+        // Nothing to go to: stay where the player was, able to move on.
+        core::logError("staying on " + screenChangeFrom);
+        if (screenChangePushed && !screenStack.empty() && screenStack.back() == screenChangeFrom) screenStack.pop_back();
+        screenName = screenChangeFrom;
+        if (SceneLoaderBase* loader = FindSceneLoader()) loader->Uncover();
+        screenChangePending = false;
+        canPressButton = true;
+        return;
+    }
     core::engine().scenes().loadScene(screenName, core::LoadSceneMode::Single);
     screenChangePending = false;
     canPressButton = true;
@@ -96,6 +107,8 @@ void GlobalUIController::Reset() {
     ownerScreen = OwnerRef();
     canPressButton = true;
     screenChangePending = false;
+    screenChangeFrom.clear();
+    screenChangePushed = false;
     genericNotificationTitle.clear();
     genericNotificationMessage.clear();
     genericNotificationTime = 0;

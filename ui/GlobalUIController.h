@@ -9,9 +9,10 @@
 //
 // Two cases the flow leaves open are settled here: PopScreen with an empty
 // back stack does nothing (the current screen stays), and PopOverlay with no
-// overlay open does nothing but forget the last owner. A screen or overlay
-// name nobody registered is refused with an error line, leaving the gate
-// and the stacks as they were.
+// overlay open does nothing but forget the last owner. A screen nobody
+// registered is found out when its load is due: an error line names it, the
+// screen that was showing uncovers again with its name and back stack, and
+// the gate opens. An overlay nobody registered is refused at once.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // A screen change has been asked for and its load not yet requested;
     // while it is, an overlay load that ends must not reopen the gate.
     static inline bool screenChangePending = false;
+    // The screen shown when the pending change was asked for, and whether
+    // the change pushed it on the back stack (undone if the load fails).
+    static inline std::string screenChangeFrom;
+    static inline bool screenChangePushed = false;
     static inline std::string genericNotificationTitle;
     static inline std::string genericNotificationMessage;
     static inline float genericNotificationTime = 0;

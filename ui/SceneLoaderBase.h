@@ -24,6 +24,8 @@ public:
 
     // Covers the display, then calls `cb`.
     void FadeOut(FadedCallback cb);
+    // Uncovers the display again (a screen change that could not load).
+    void Uncover() { BeginUncover(); }
     bool IsFading() const { return alpha > 0 && alpha < 1; }
     virtual void RemoveScenes() {}
 

@@ -130,9 +130,11 @@ TEST_F(FrameworkTest, AnUnknownSceneKeepsTheScreenAndTheGateOpen) {
 
     log.clear();
     GlobalUIController::StartScreen("S_Missing", 0.3f, true);
+    settle();
     screen("S_T")->StartOverlay("O_Missing");
     settle();
     EXPECT_EQ(activeName(), "S_T");
+    EXPECT_EQ(loader()->alpha, 0.f) << "the screen uncovers again";
     EXPECT_EQ(GlobalUIController::screenName, "S_T");
     EXPECT_TRUE(GlobalUIController::screenStack.empty());
     EXPECT_TRUE(GlobalUIController::overlayStack.empty());
