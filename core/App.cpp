@@ -88,6 +88,7 @@ bool App::init() {
         return false;
     }
     if (!opts_.dataDir.empty()) files::setPersistentDataPath(opts_.dataDir);
+    logDebug("content folder " + files::contentRoot() + ", resources " + files::resourcesRoot());
     if (!opts_.language.empty()) device::setSystemLanguageOverride(opts_.language);
     if (!opts_.utcNow.empty())
         device::setUtcNowOverride(device::parseUtc(opts_.utcNow), opts_.headless ? device::OverrideAdvance::GameTime

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,17 +22,35 @@ std::string stripSlash(std::string s) {
     return s;
 }
 
-// A shipped build keeps its folders beside the executable; a developer build
-// (build/bingo) finds them in the source tree it was built from.
-std::string findShippedFolder(const char* name) {
+fs::path ownExecutable() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec && fs::is_directory(exe.parent_path() / name, ec)) return (exe.parent_path() / name).string();
-#ifdef BINGO_SOURCE_DIR
-    return std::string(BINGO_SOURCE_DIR) + "/" + name;
-#else
-    return name;
+    return ec ? fs::path() : exe;
+}
+
+bool isInside(const fs::path& inner, const fs::path& outer) {
+    const fs::path a = inner.lexically_normal(), b = outer.lexically_normal();
+    auto [ai, bi] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return bi == b.end() || (std::next(bi) == b.end() && bi->empty());
+}
+
+std::string findShippedFolder(const char* name) {
+    FolderSearch search;
+    search.executable = ownExecutable();
+#ifdef BINGO_SHARE_NAME
+    search.shareName = BINGO_SHARE_NAME;
 #endif
+#if defined(BINGO_SOURCE_DIR) && defined(BINGO_BINARY_DIR)
+    search.sourceDir = BINGO_SOURCE_DIR;
+    search.binaryDir = BINGO_BINARY_DIR;
+#endif
+    FolderChoice choice = chooseShippedFolder(search, name);
+    for (const std::string& line : choice.refused) logError(line);
+    if (choice.path.empty()) {
+        logError(std::string("no ") + name + " folder found for " + search.executable.string());
+        return name;
+    }
+    return choice.path;
 }
 
 struct Roots {
@@ -45,6 +65,30 @@ Roots& roots() {
 }
 
 }  // namespace
+
+FolderChoice chooseShippedFolder(const FolderSearch& search, const std::string& name) {
+    FolderChoice choice;
+    std::vector<fs::path> candidates;
+    const fs::path exeDir = search.executable.parent_path();
+    if (!search.shareName.empty()) candidates.push_back(exeDir.parent_path() / "share" / search.shareName / name);
+    candidates.push_back(exeDir / name);
+    // The source tree only for a binary that still sits in the build tree it
+    // was built in: an installed copy never reads a developer's checkout.
+    if (!search.sourceDir.empty() && !search.binaryDir.empty() && isInside(exeDir, search.binaryDir))
+        candidates.push_back(fs::path(search.sourceDir) / name);
+    for (const fs::path& c : candidates) {
+        std::error_code ec;
+        const auto st = fs::status(c, ec);
+        if (ec || st.type() == fs::file_type::not_found) continue;
+        if (st.type() != fs::file_type::directory) {
+            choice.refused.push_back(c.string() + " is not a folder; not used as the " + name + " folder");
+            continue;
+        }
+        choice.path = c.lexically_normal().string();
+        return choice;
+    }
+    return choice;
+}
 
 const std::string& persistentDataPath() {
     auto& r = roots();

@@ -3,22 +3,42 @@
 //
 //  - the persistent data folder (save file, settings): read/write, SDL's pref
 //    path by default, --data-dir overrides it;
-//  - the read-only content folder "assets/" shipped beside the binary
-//    (pictures, sounds, fonts, texts), read asynchronously through
-//    ContentLoader (core/ContentLoader.h);
+//  - the read-only content folder "assets/" (pictures, sounds, fonts, texts),
+//    read asynchronously through ContentLoader (core/ContentLoader.h);
 //  - built-in resources "resources/" looked up by name (data assets such as
 //    "GlobalDatabase", the string table sheet).
 //
 // All functions are plain and thread-safe except the setters, which run once
 // at start-up before any worker thread exists.
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace core::files {
 
 // Persistent data folder, without a trailing slash. Created on first use.
 const std::string& persistentDataPath();
 void setPersistentDataPath(const std::string& dir);
+
+// Where the shipped folders ("assets", "resources") are looked for, first
+// match wins:
+//   <exe>/../share/<shareName>/<name>   an installed game (any prefix)
+//   <exe dir>/<name>                    a folder copied beside the binary
+//   <sourceDir>/<name>                  a developer build, only while the
+//                                       binary is inside binaryDir
+// A candidate that exists but is not a folder is refused with a line in
+// `refused` and the search goes on.
+struct FolderSearch {
+    std::filesystem::path executable;
+    std::string shareName;  // empty: no installed layout
+    std::string sourceDir, binaryDir;
+};
+struct FolderChoice {
+    std::string path;  // empty: none found
+    std::vector<std::string> refused;
+};
+FolderChoice chooseShippedFolder(const FolderSearch& search, const std::string& name);
 
 // Folder of the read-only content ("assets"), without a trailing slash.
 const std::string& contentRoot();

@@ -50,8 +50,17 @@ void Input::pollPlatform() {
                     pending_.push_back({PointerEvent::Type::Up, Vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    pending_.push_back({PointerEvent::Type::Move, Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0});
+                if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                    mousePosition_ = Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    pending_.push_back({PointerEvent::Type::Move, mousePosition_, 0});
+                }
+                break;
+            case SDL_MOUSEWHEEL:
+                if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                    pending_.push_back({PointerEvent::Type::Scroll, mousePosition_, 0,
+                                        Vec2(e.wheel.preciseX * flip, e.wheel.preciseY * flip)});
+                }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:

@@ -17,10 +17,13 @@
 namespace core {
 
 struct PointerEvent {
-    enum class Type { Down, Move, Up };
+    enum class Type { Down, Move, Up, Scroll };
     Type type;
     Vec2 position;  // design pixels
     int pointerId = 0;
+    // Scroll: wheel or touchpad movement in notches, +y away from the player
+    // (shows what is above), +x to the right.
+    Vec2 scroll{};
 };
 
 class Input : public EngineSystem {
@@ -56,6 +59,7 @@ private:
     std::vector<SDL_Keycode> pendingKeys_, frameKeys_;
     bool held_ = false;
     Vec2 position_{};
+    Vec2 mousePosition_{};  // where wheel events happen
     Vec2 acceleration_{};
     float accelerationZ_ = 0;
     SDL_Joystick* accelerometer_ = nullptr;

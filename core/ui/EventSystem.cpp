@@ -194,7 +194,18 @@ void EventSystem::process(const PointerEvent& e) {
         case PointerEvent::Type::Down: down(e); break;
         case PointerEvent::Type::Move: move(e); break;
         case PointerEvent::Type::Up: up(e); break;
+        case PointerEvent::Type::Scroll: scroll(e); break;
     }
+}
+
+void EventSystem::scroll(const PointerEvent& e) {
+    GameObject* target = handlerObject<ScrollHandler>(raycast(e.position));
+    if (!target) return;
+    PointerEventData d;
+    d.pointerId = e.pointerId;
+    d.position = d.pressPosition = e.position;
+    d.scrollDelta = e.scroll;
+    execute<ScrollHandler>(target, [&](ScrollHandler& h) { h.onScroll(d); });
 }
 
 void EventSystem::down(const PointerEvent& e) {

@@ -69,6 +69,7 @@ private:
     void down(const PointerEvent& e);
     void move(const PointerEvent& e);
     void up(const PointerEvent& e);
+    void scroll(const PointerEvent& e);
     void dropDeadObjects();
 
     Engine& engine_;

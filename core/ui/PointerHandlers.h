@@ -31,6 +31,7 @@ struct PointerEventData {
     GameObject* pointerDrag = nullptr;   // object that receives the drag
     GameObject* pointerClick = nullptr;  // object that would receive the click
     GameObject* pressRaycast = nullptr;  // what was hit when the press began
+    Vec2 scrollDelta;      // ScrollHandler: wheel notches, +y shows what is above
 };
 
 struct PointerDownHandler {
@@ -63,6 +64,12 @@ struct DragHandler {
 struct EndDragHandler {
     virtual ~EndDragHandler() = default;
     virtual void onEndDrag(PointerEventData& e) = 0;
+};
+// Mouse wheel and touchpad scrolling, sent to the first object with this
+// handler up from what is under the pointer.
+struct ScrollHandler {
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(PointerEventData& e) = 0;
 };
 
 }  // namespace core::ui

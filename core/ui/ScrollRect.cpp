@@ -133,6 +133,23 @@ void ScrollRect::setNormalizedPosition(Vec2 n) {
 
 void ScrollRect::onInitializePotentialDrag(PointerEventData&) { velocity = {}; }
 
+void ScrollRect::onScroll(PointerEventData& e) {
+    if (!content || !view() || dragging_) return;
+    Vec2 notches = e.scrollDelta;
+    // A plain wheel only turns one way: a sideways-only view takes it as
+    // sideways (turned away from the player = to the right).
+    if (horizontal && !vertical && std::fabs(notches.y) > std::fabs(notches.x)) notches = {-notches.y, 0};
+    // Design y grows downwards: a wheel turned away from the player (+y)
+    // brings what is above into view, so the content moves down.
+    Vec2 delta{-notches.x * scrollSensitivity, notches.y * scrollSensitivity};
+    if (!horizontal) delta.x = 0;
+    if (!vertical) delta.y = 0;
+    if (movementType != MovementType::Unrestricted) delta = delta + calculateOffset(delta);
+    velocity = {};
+    setContentPosition(content->anchoredPosition() + toContentSpace(delta));
+    prevPosition_ = content->anchoredPosition();
+}
+
 void ScrollRect::onBeginDrag(PointerEventData& e) {
     if (!content || !view()) return;
     dragging_ = true;

@@ -7,6 +7,8 @@
 //
 // normalizedPosition: x 0 = left edge shown, 1 = right edge; y 0 = bottom
 // shown, 1 = top shown (the level map stores its vertical position this way).
+// A mouse wheel or touchpad over the view scrolls it too (a sideways-only
+// view takes the wheel's turn as sideways).
 // The content is expected to be a child of the viewport (no rotation between
 // them). Motion runs on real time, so a paused game still scrolls.
 //
@@ -24,7 +26,8 @@ class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -37,6 +40,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     Vec2 velocity;                   // design pixels per second
+    float scrollSensitivity = 120;   // design pixels per wheel notch
     UiEvent<Vec2> onValueChanged;    // normalizedPosition after a move
 
     Vec2 normalizedPosition() const;
@@ -52,6 +56,8 @@ public:
     void onBeginDrag(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
+    // The wheel moves the content without inertia and never past an edge.
+    void onScroll(PointerEventData& e) override;
     void update(float dt) override;
 
     // Content rectangle and view rectangle in the viewport's local space.

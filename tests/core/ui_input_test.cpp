@@ -189,6 +189,28 @@ TEST_F(UiScroll, NormalizedPositionMovesTheContent) {
     EXPECT_NEAR(contentTop(), -2000, 0.01f);
 }
 
+TEST_F(UiScroll, WheelScrollsTheViewUnderThePointerAndStopsAtTheEdges) {
+    auto wheel = [&](Vec2 at, Vec2 notches) {
+        core::input().injectPointer({core::PointerEvent::Type::Scroll, at, 0, notches});
+        frames(1);
+    };
+    scroll->scrollSensitivity = 100;
+    wheel({540, 700}, {0, -3});  // towards the player: what is below comes up
+    EXPECT_NEAR(contentTop(), -300, 0.01f);
+    wheel({540, 700}, {0, 1});
+    EXPECT_NEAR(contentTop(), -200, 0.01f);
+    wheel({540, 700}, {-2, 0});  // a sideways swipe does not move an up-and-down list
+    EXPECT_NEAR(contentTop(), -200, 0.01f);
+    wheel({540, 100}, {0, -5});  // above the view: nothing under the pointer scrolls
+    EXPECT_NEAR(contentTop(), -200, 0.01f);
+    wheel({540, 700}, {0, 50});
+    EXPECT_NEAR(contentTop(), 0, 0.01f) << "never past the top, even when elastic";
+    wheel({540, 700}, {0, -50});
+    EXPECT_NEAR(contentTop(), -2000, 0.01f);
+    EXPECT_EQ(scroll->velocity.y, 0) << "the wheel leaves no glide behind";
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(UiScroll, ButtonInsideScrollsStillTaps) {
     tap({250, 450});
     EXPECT_EQ(clicks, 1);
