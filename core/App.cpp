@@ -60,6 +60,10 @@ std::optional<int> App::parse(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli_.exit(e);
     }
+    if (cli_.count("--data-dir") && opts_.dataDir.empty()) {
+        std::cerr << "--data-dir: expected a folder, got an empty value\n";
+        return 2;
+    }
     if (!opts_.utcNow.empty() && !device::parseUtc(opts_.utcNow)) {
         std::cerr << "--utc-now: expected YYYY-MM-DDTHH:MM:SSZ, got \"" << opts_.utcNow << "\"\n";
         return 2;
@@ -89,6 +93,17 @@ bool App::init() {
     }
     if (!opts_.dataDir.empty()) files::setPersistentDataPath(opts_.dataDir);
     logDebug("content folder " + files::contentRoot() + ", resources " + files::resourcesRoot());
+    switch (instance_.acquire(files::persistentDataPath())) {
+        case SingleInstance::Result::AlreadyRunning:
+            std::cerr << "the game is already running with the data folder " << files::persistentDataPath()
+                      << "; it was brought to the front\n";
+            alreadyRunning_ = true;
+            return false;
+        case SingleInstance::Result::NoLock:
+            logError("the data folder " + files::persistentDataPath() + " cannot be written");
+            break;
+        case SingleInstance::Result::First: break;
+    }
     if (!opts_.language.empty()) device::setSystemLanguageOverride(opts_.language);
     if (!opts_.utcNow.empty())
         device::setUtcNowOverride(device::parseUtc(opts_.utcNow), opts_.headless ? device::OverrideAdvance::GameTime

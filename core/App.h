@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "core/SingleInstance.h"
 
 namespace core {
 
@@ -48,8 +49,10 @@ public:
     std::optional<int> parse(int argc, char** argv);
 
     // Creates the engine and applies the overrides. False on a fatal error
-    // (already logged).
+    // (already logged), or when the game already runs with the same data
+    // folder (alreadyRunning(): that one was asked to come forward).
     bool init();
+    bool alreadyRunning() const { return alreadyRunning_; }
     Engine& engine() { return *engine_; }
 
     // Called once after init: registers scenes and loads the first one.
@@ -72,6 +75,8 @@ private:
     std::unique_ptr<Engine> engine_;
     std::function<void(Engine&, const std::string&)> startup_;
     std::function<void()> shutdown_;
+    SingleInstance instance_;
+    bool alreadyRunning_ = false;
 };
 
 }  // namespace core

@@ -142,6 +142,14 @@ void Engine::run() {
             frame(1.f / 60.f, true);
             continue;
         }
+        if (suspended_) {
+            // A desktop window in the background rests as a phone app does:
+            // no frames and no game time, only the events that wake it.
+            if (eventPump_) eventPump_();
+            SDL_Delay(50);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         const uint64_t now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;
@@ -156,6 +164,7 @@ void Engine::run() {
 }
 
 void Engine::sendApplicationFocus(bool focused) {
+    if (!cfg_.headless) suspended_ = !focused;
     for (auto& s : systems_) s.sys->onFocus(focused);
     forEachComponent([&](Component& c) { c.onApplicationFocus(focused); });
 }

@@ -91,8 +91,11 @@ public:
     // the input system installs it.
     void setEventPump(std::function<void()> fn) { eventPump_ = std::move(fn); }
 
-    // Application focus/pause as sent to every component.
+    // Application focus/pause as sent to every component. A desktop window
+    // that loses focus also suspends run() until it has focus again (no
+    // frames, no game time, no sound), as a phone suspends a hidden app.
     void sendApplicationFocus(bool focused);
+    bool suspended() const { return suspended_; }
     void sendApplicationPause(bool paused);
 
     // Per-frame measurements of the last frame (benchmarks).
@@ -101,6 +104,7 @@ public:
     bool frameWasDrawn() const { return lastDrawn_; }
 
 private:
+    bool suspended_ = false;
     void forEachComponent(const std::function<void(Component&)>& fn);
     void startPass();
     void fixedSteps();

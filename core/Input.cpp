@@ -72,9 +72,18 @@ void Input::pollPlatform() {
                 pending_.push_back({t, p, static_cast<int>(e.tfinger.fingerId)});
                 break;
             }
-            case SDL_KEYDOWN:
-                if (!e.key.repeat) pendingKeys_.push_back(e.key.keysym.sym);
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                // Desktop habits: F11 and Alt+Enter switch full screen.
+                const bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                                      (e.key.keysym.mod & KMOD_ALT);
+                if (e.key.keysym.sym == SDLK_F11 || altEnter) {
+                    if (Renderer* rr = engine_.system<Renderer>()) rr->toggleFullscreen();
+                    break;
+                }
+                pendingKeys_.push_back(e.key.keysym.sym);
                 break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.sendApplicationFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.sendApplicationFocus(false);

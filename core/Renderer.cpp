@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/SingleInstance.h"
 #include "core/Scene.h"
 
 namespace core {
@@ -101,12 +102,66 @@ Renderer::Renderer(const EngineConfig& cfg)
             if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (renderer_) SDL_RenderSetLogicalSize(renderer_, designW_, designH_);
+        if (window_) SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+        windowed_.width = cfg.windowWidth;
+        windowed_.height = cfg.windowHeight;
     }
     if (!renderer_) {
         logError(std::string("renderer creation failed: ") + SDL_GetError());
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::optional<WindowPlacement> Renderer::windowPlacement() const {
+    if (!window_) return std::nullopt;
+    WindowPlacement p = windowed_;
+    p.fullscreen = fullscreen();
+    p.centred = false;
+    return p;
+}
+
+bool Renderer::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Renderer::rememberWindowedPlacement() {
+    if (!window_ || fullscreen() || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+void Renderer::applyWindowPlacement(const WindowPlacement& wanted) {
+    if (!window_) return;
+    std::vector<DisplayBounds> displays;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    const WindowPlacement p = fitToDisplays(wanted, displays);
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, p.width, p.height);
+    if (p.centred) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    else SDL_SetWindowPosition(window_, p.x, p.y);
+    rememberWindowedPlacement();
+    windowed_.width = p.width;  // the window manager may not have answered yet
+    windowed_.height = p.height;
+    if (p.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Renderer::toggleFullscreen() {
+    if (!window_) return;
+    if (!fullscreen()) rememberWindowedPlacement();
+    SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Renderer::onFrameBegin() {
+    if (!window_) return;
+    rememberWindowedPlacement();
+    if (SingleInstance::takeRaiseRequest()) {
+        SDL_RestoreWindow(window_);
+        SDL_RaiseWindow(window_);
+    }
 }
 
 Renderer::~Renderer() {
@@ -265,8 +320,9 @@ void Renderer::renderFrame() {
     if (surface_) {
         clear(bg);  // the off-screen surface is exactly the design area
     } else {
-        // Letterbox bars are black; the camera colour fills the design area.
-        clear(Color::black());
+        // The camera colour fills the design area, the bars around it take
+        // the letterbox colour.
+        clear(letterboxColor);
         fillRect({0, 0, static_cast<float>(designW_), static_cast<float>(designH_)}, bg);
     }
 

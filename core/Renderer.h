@@ -16,6 +16,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 
 #include "core/Component.h"
 #include "core/Engine.h"
+#include "core/WindowPlacement.h"
 #include "core/Math.h"
 #include "core/Texture.h"
 
@@ -92,6 +94,20 @@ public:
     bool ok() const { return renderer_ != nullptr; }
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
+
+    // ---- the desktop window (no-ops headless) -----------------------------
+    // Where the window is while windowed (kept while full screen, so leaving
+    // full screen goes back there) and whether it fills the screen now.
+    std::optional<WindowPlacement> windowPlacement() const;
+    // Moves, sizes and (un)fullscreens the window, fitted to the displays
+    // there are now.
+    void applyWindowPlacement(const WindowPlacement& p);
+    void toggleFullscreen();
+    bool fullscreen() const;
+    // The bars around the portrait design area when the window's shape
+    // differs; the game sets its menu background's colour.
+    Color letterboxColor = Color::black();
+    void onFrameBegin() override;
     int designWidth() const { return designW_; }
     int designHeight() const { return designH_; }
 
@@ -144,7 +160,9 @@ public:
 
 private:
     static void applyBlend(SDL_Texture* t, BlendMode b);
+    void rememberWindowedPlacement();
     SDL_Window* window_ = nullptr;
+    WindowPlacement windowed_;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
     int designW_, designH_;

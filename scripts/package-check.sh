@@ -37,4 +37,11 @@ grep -q "content folder $root/usr/share/bingo-quest/assets" "$work/first.log" \
 run --autoplay 1 2>/dev/null
 save="$home/.local/share/Brightleaf/BingoQuest/SaveGame/GameVars_1.txt"
 [ -s "$save" ] || { echo "installed game kept no save in $save"; exit 1; }
-echo "package $(basename "$deb"): installs, starts from its desktop entry, saves"
+# A second start with the same data folder leaves the running game alone.
+run --frames 100000000 2>/dev/null &
+first=$!
+sleep 1
+second=$(run --frames 1 2>&1 >/dev/null | tail -n 1)
+kill "$first"; wait "$first" 2>/dev/null || true
+case "$second" in *"already running"*) ;; *) echo "second start did not see the running game: $second"; exit 1;; esac
+echo "package $(basename "$deb"): installs, starts from its desktop entry, saves, runs once per data folder"

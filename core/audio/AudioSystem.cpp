@@ -122,6 +122,11 @@ void AudioSystem::onFrameEnd() {
     capture_->flush();
 }
 
+void AudioSystem::onFocus(bool focused) {
+    if (headless_ || !deviceId_ || capture_) return;
+    SDL_PauseAudioDevice(deviceId_, focused ? 0 : 1);
+}
+
 void AudioSystem::postMix(void* self, uint8_t* stream, int len) {
     auto* sys = static_cast<AudioSystem*>(self);
     // Runs on the mixer thread with the device locked, so pausing here takes

@@ -56,6 +56,8 @@ public:
 
     void lateUpdate(float dt) override;
     void onFrameEnd() override;
+    // A desktop window in the background is silent (a capture keeps going).
+    void onFocus(bool focused) override;
 
     bool startCapture(const std::string& path);
     // Finishes the file; true when everything was written.

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/ScriptRunner.h"
 #include "core/Time.h"
+#include "core/main/WindowHabits.h"
 #include "core/ui/Text.h"
 #include "core/demo/EngineDemo.h"
 #include "localization/LocalizationDatabase.h"
@@ -53,7 +54,9 @@ void AddCommandLineOptions(core::App& app) {
 }
 
 void InstallStartup(core::App& app) {
+    app.setShutdown([&app] { StoreWindow(app.engine()); });
     app.setStartup([&app](core::Engine& engine, const std::string& scene) {
+        RestoreWindow(engine);
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
         LocalizationDatabase::InstallTranslationHooks();

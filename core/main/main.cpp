@@ -6,7 +6,7 @@ int main(int argc, char** argv) {
     core::App app("bingo");
     game::AddCommandLineOptions(app);
     if (auto code = app.parse(argc, argv)) return *code;
-    if (!app.init()) return 1;
+    if (!app.init()) return app.alreadyRunning() ? 0 : 1;
     game::InstallStartup(app);
     return app.run();
 }
