@@ -15,7 +15,11 @@ set(BINGO_APP_ID "com.brightleaf.BingoQuest")
 # metainfo file names the screenshots under it. A packager sets the real one.
 set(BINGO_HOMEPAGE_URL "https://bingo-quest.brightleaf.example" CACHE STRING "Home page of the game (AppStream metainfo)")
 
-install(PROGRAMS $<TARGET_FILE:bingo> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${BINGO_GAME_ID})
+# As a target, so install --strip and the package strip it; the build tree
+# keeps its short name (build/bingo), the installed game takes the game's id.
+install(TARGETS bingo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(CODE "file(RENAME \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/bingo\"
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${BINGO_GAME_ID}\")")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/resources
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${BINGO_GAME_ID}
         PATTERN "*.md" EXCLUDE PATTERN "OFL-*.txt" EXCLUDE)

@@ -7,4 +7,5 @@ exec bash "$(dirname "$0")/install-packages.sh" \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   nlohmann-json3-dev libcurl4-openssl-dev libtweeny-dev libcli11-dev libcpp-httplib-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  sox libsox-fmt-all
+  sox libsox-fmt-all \
+  dpkg-dev file desktop-file-utils appstream

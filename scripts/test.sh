@@ -57,3 +57,6 @@ for corpus in fuzz/corpus/*/; do
     "$logs/$name" "$corpus" 2>"$logs/$name.log" || { tail -n 40 "$logs/$name.log"; echo "fuzz $name: FAILED"; exit 1; }
   echo "fuzz $name: ok ($(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$logs/$name.log" || true))"
 done
+
+echo "== Debian package: build, unpack, start the installed game"
+bash scripts/package-check.sh build
