@@ -29,18 +29,19 @@ done
 cmd=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app.desktop")
 home="$work/home"
 mkdir -p "$home" "$work/elsewhere"
-run() { (cd "$work/elsewhere" && exec env -u XDG_DATA_HOME HOME="$home" PATH="$root/usr/bin:$PATH" "$cmd" --headless "$@"); }
+player() { cd "$work/elsewhere" && exec env -u XDG_DATA_HOME HOME="$home" PATH="$root/usr/bin:$PATH" "$cmd" --headless "$@"; }
+run() { (player "$@"); }
 run --log "$work/first.log" --frames 90 --screenshot "$work/first.png" 2>/dev/null
 grep -q "content folder $root/usr/share/bingo-quest/assets" "$work/first.log" \
   || { echo "installed game did not use its own content:"; grep 'content folder' "$work/first.log"; exit 1; }
 [ "$(stat -c %s "$work/first.png")" -gt 20000 ] || { echo "installed game drew no first screen"; exit 1; }
-# Leaving the results screen saves the record.
-printf 'wait 4\ntap buttonNextLevel\nwait 2\n' > "$work/save.script"
-run --scene UI_LevelOver --script "$work/save.script" 2>/dev/null
+# Opening a chest saves the record.
+printf 'wait 3\ntap Chest_1\nwait 2\n' > "$work/save.script"
+run --scene UI_DevTreasures --script "$work/save.script" 2>/dev/null
 save="$home/.local/share/Brightleaf/BingoQuest/SaveGame/GameVars_1.txt"
 [ -s "$save" ] || { echo "installed game kept no save in $save"; exit 1; }
 # A second start with the same data folder leaves the running game alone.
-run --frames 100000000 2>/dev/null &
+(player --frames 100000000 2>/dev/null) &
 first=$!
 sleep 1
 second=$(run --frames 1 2>&1 >/dev/null | tail -n 1)
