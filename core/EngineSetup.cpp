@@ -4,6 +4,7 @@
 
 #include "core/ContentLoader.h"
 #include "core/Input.h"
+#include "core/NetworkQueue.h"
 #include "core/Renderer.h"
 #include "core/anim/TweenSystem.h"
 #include "core/audio/AudioSystem.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Engine> createEngine(const EngineConfig& cfg) {
     eng->addSystem(std::make_unique<ui::EventSystem>(*eng));
     eng->addSystem(std::make_unique<WorkerPool>(2, cfg.headless));
     eng->addSystem(std::make_unique<ContentLoader>());
+    eng->addSystem(std::make_unique<NetworkQueue>());
     eng->addSystem(std::make_unique<audio::AudioSystem>(cfg));
     // Each further system adds one line here, in the order it must update.
     return eng;

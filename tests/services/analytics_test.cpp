@@ -10,6 +10,7 @@
 
 #include "core/Device.h"
 #include "core/EngineSetup.h"
+#include "core/Http.h"
 #include "core/Log.h"
 #include "core/WorkerPool.h"
 #include "progress/GameVars.h"
@@ -140,7 +141,7 @@ TEST_P(SilentPostbackTest, NothingArrives) {
     core::LogCapture log;
     ZvAnalytics::PostAdvertisingIDStuff("level_complete");
     engine->runFrames(5);
-    core::workers().drain();
+    core::http::drain();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(server.count(), 0u);
     EXPECT_EQ(ZvAnalytics::Inst()->postbacksInFlight(), 0);
