@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "core/Log.h"
@@ -161,6 +162,14 @@ bool writeTextAtomic(const std::string& path, const std::string& text) {
         logError("could not replace " + path);
         std::remove(tmp.c_str());
         return false;
+    }
+    // The rename lives in the folder: until the folder is on the disk too, a
+    // power cut can bring the old file back.
+    const std::string folder = fs::path(path).parent_path().string();
+    const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        if (fsync(dir) != 0) logDebug("could not sync the folder of " + path);
+        close(dir);
     }
     return true;
 }

@@ -23,7 +23,9 @@ int __real_rename(const char* from, const char* to);
 
 int __wrap_fsync(int fd) {
     const int r = __real_fsync(fd);
-    if (g_calls) g_calls->push_back("fsync");
+    struct stat st {};
+    const bool folder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    if (g_calls) g_calls->push_back(folder ? "fsync folder" : "fsync file");
     return r;
 }
 int __wrap_rename(const char* from, const char* to) {
@@ -42,7 +44,8 @@ TEST(AtomicWrite, SyncsTheDataBeforeItReplacesTheFile) {
     const bool ok = core::files::writeTextAtomic(path, R"({"cash":777})");
     g_calls = nullptr;
     ASSERT_TRUE(ok);
-    EXPECT_EQ(calls, (std::vector<std::string>{"fsync", "rename " + path + ".tmp -> " + path}));
+    // The data first, then the rename, then the folder that holds the rename.
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync file", "rename " + path + ".tmp -> " + path, "fsync folder"}));
     EXPECT_EQ(core::files::readText(path), R"({"cash":777})");
 }
 
