@@ -13,6 +13,7 @@
 #include "core/ui/RawImage.h"
 #include "core/ui/UiBuild.h"
 #include "localization/LocalizationDatabase.h"
+#include "localization/Localization_Plural.h"
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
 #include "progress/SaveData.h"
@@ -307,8 +308,9 @@ void UI_PicReveal::UpdateCloseButton() {
 }
 
 std::string UI_PicReveal::PicksText(int numPieces) {
-    if (numPieces == 1) return "1 " + LocalizationDatabase::TranslateString(kPickRemainingKey);
-    return std::to_string(numPieces) + " " + LocalizationDatabase::TranslateString(kPicksRemainingKey);
+    // The wording follows the language's plural rule (Russian and Czech have
+    // a form for 2-4).
+    return std::to_string(numPieces) + " " + Localization_TranslateCount(kPicksRemainingKey, numPieces);
 }
 
 void UI_PicReveal::update(float dt) {

@@ -40,7 +40,6 @@ public:
     static constexpr const char* kRootName = "UI_PicReveal";
     static constexpr int kMaxGridSide = 12;
     static constexpr float kBannerTime = 2.f;  // seconds, scaled time
-    static constexpr const char* kPickRemainingKey = "loctxt_pick_remaining";
     static constexpr const char* kPicksRemainingKey = "loctxt_picks_remaining";
 
     core::GameObject* grid = nullptr;

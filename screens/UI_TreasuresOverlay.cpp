@@ -11,6 +11,7 @@
 #include "core/ui/Canvas.h"
 #include "core/ui/UiBuild.h"
 #include "localization/LocalizationDatabase.h"
+#include "localization/Localization_Plural.h"
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
 #include "progress/SaveData.h"
@@ -253,8 +254,9 @@ void UI_TreasuresOverlay::UpdateCloseButton() {
 }
 
 std::string UI_TreasuresOverlay::KeysText(int numKeys) {
-    if (numKeys == 1) return "1 " + LocalizationDatabase::TranslateString(kKeyRemainingKey);
-    return std::to_string(numKeys) + " " + LocalizationDatabase::TranslateString(kKeysRemainingKey);
+    // The wording follows the language's plural rule (Russian and Czech have
+    // a form for 2-4).
+    return std::to_string(numKeys) + " " + Localization_TranslateCount(kKeysRemainingKey, numKeys);
 }
 
 void UI_TreasuresOverlay::update(float dt) {

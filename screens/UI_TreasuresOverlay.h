@@ -37,7 +37,6 @@ public:
     static constexpr int kNumChests = 6;
     static constexpr int kShuffleSwaps = 500;
     static constexpr float kResetDelay = 2.f;  // seconds, scaled time
-    static constexpr const char* kKeyRemainingKey = "loctxt_key_remaining";
     static constexpr const char* kKeysRemainingKey = "loctxt_keys_remaining";
 
     AudioPlayerGroup* audioGroup = nullptr;

@@ -8,6 +8,7 @@
 #include "core/anim/Animation.h"
 #include "core/ui/Text.h"
 #include "screens/UI_LevelOver.h"
+#include "screens/UI_PicReveal.h"
 #include "screens/UI_Treasures_ChestItem.h"
 
 using namespace overlaytest;
@@ -150,6 +151,30 @@ TEST_F(TreasuresTest, TheTreasureWordIsTranslated) {
     Press(0);
     EXPECT_EQ(Chest(0).treasureAmountText->text, "Schatz");
     EXPECT_EQ(KeysText(), "0 Schlüssel übrig");
+}
+
+// Russian and Czech word a count of 2-4 apart from 5 and more.
+TEST_F(TreasuresTest, KeysAndPiecesLeftFollowThePluralRule) {
+    struct Case {
+        Localization_Language language;
+        int count;
+        const char* keys;
+        const char* pieces;
+    };
+    const Case cases[] = {
+        {Localization_Language::Russian, 1, "1 ключ остался", "1 фрагмент остался"},
+        {Localization_Language::Russian, 3, "3 ключа осталось", "3 фрагмента осталось"},
+        {Localization_Language::Russian, 5, "5 ключей осталось", "5 фрагментов осталось"},
+        {Localization_Language::Czech, 2, "2 klíče zbývají", "2 dílky zbývají"},
+        {Localization_Language::English, 1, "1 key left", "1 piece left"},
+        {Localization_Language::English, 4, "4 keys left", "4 pieces left"},
+    };
+    for (const Case& c : cases) {
+        GameVars::SetCurrentLanguage(c.language);
+        EXPECT_EQ(UI_TreasuresOverlay::KeysText(c.count), c.keys);
+        EXPECT_EQ(UI_PicReveal::PicksText(c.count), c.pieces);
+    }
+    GameVars::SetCurrentLanguage(Localization_Language::English);
 }
 
 TEST_F(TreasuresTest, EveryChestIsSavedSoAQuitKeepsSpentKeysSpent) {
