@@ -75,7 +75,10 @@ void LevelController_Bingo::InitLevel() {
         int32_t group = bingo.currentLevelIndex;
         if (save.questPathIndex == 1) group += 100;
         if (save.questSetIndex == 1) group += 1000;
+        // The group as an event and as the screens the reports group rounds by.
         ZvAnalytics::LogEvent("join_group", "group_id", std::to_string(group));
+        ZvAnalytics::LogScreen("PlayBingo_" + std::to_string(group));
+        ZvAnalytics::LogScreen("PlayBingo");
     } else {
         ApplyDeveloperStart();
     }

@@ -10,6 +10,7 @@
 #include "round/SpriteLabel.h"
 #include "core/ui/Button.h"
 #include "screens/UI_Paused.h"
+#include "services/ZvAnalytics.h"
 
 namespace leveltest {
 namespace {
@@ -34,6 +35,25 @@ TEST_F(LevelTest, QuestPathPicksTheCardsAndTheBoard) {
         engine().scenes().unloadAll();
         Frames(1);
     }
+}
+
+// A round chosen in the menus reports its group as an event and as two
+// screens, the group's own first.
+TEST_F(LevelTest, RoundFromTheMenusReportsItsGroup) {
+    std::vector<ZvAnalytics::Report> reports;
+    ZvAnalytics::sink = [&](const ZvAnalytics::Report& r) { reports.push_back(r); };
+    GameVars::bingo.currentLevelIndex = 4;
+    StartRound(1, 1);
+    ZvAnalytics::sink = nullptr;
+    std::vector<std::string> names;
+    for (const auto& r : reports) names.push_back(r.name);
+    const std::vector<std::string> want{"join_group", "PlayBingo_1104", "PlayBingo"};
+    ASSERT_GE(names.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), want);
+    EXPECT_EQ(reports[0].kind, ZvAnalytics::Report::Kind::Event);
+    ASSERT_EQ(reports[0].parameters.size(), 1u);
+    EXPECT_EQ(reports[0].parameters[0].value, "1104");
+    EXPECT_EQ(reports[1].kind, ZvAnalytics::Report::Kind::Screen);
 }
 
 TEST_F(LevelTest, CountdownShowsThreeTwoOneGoAndPlayStartsAfterThreeAndAHalfSeconds) {
