@@ -87,7 +87,10 @@ IngameStatCard& BuildTally(core::GameObject& parent, const TallyArt& art, int i,
 
 // ---- call-speed panel ---------------------------------------------------------------
 void BuildCallSpeedPanel(core::GameObject& hud, HUD_Bingo& hudBingo) {
-    auto& panel = ui::build::element(hud, "callSpeedGO", At({540, 1245}, {760, 180}));
+    // Over the card column in the two-card layout, clear of "Level 5/80" in
+    // the left column; across the middle with four cards.
+    auto& panel = ui::build::element(hud, "callSpeedGO", At({540, 1245}, {640, 180}));
+    AddSlot(panel, {733, 1245}, {540, 1245});
     auto& group = panel.addComponent<ui::CanvasGroup>();
     group.blocksRaycasts = false;
     auto& ribbon = ui::build::image(panel, "ribbon", "sprites/ui/panel_header.svg", ui::Place::fill());
@@ -96,7 +99,7 @@ void BuildCallSpeedPanel(core::GameObject& hud, HUD_Bingo& hudBingo) {
     std::vector<ui::Image*> pips;
     for (int i = 0; i < 5; ++i) {
         auto& pip = ui::build::image(panel, "speed_" + std::to_string(i), "sprites/ui/star_empty.svg",
-                                     ui::Place::topLeft({230.f + 62.f * static_cast<float>(i), 96}, {52, 52}));
+                                     ui::Place::topLeft({170.f + 62.f * static_cast<float>(i), 96}, {52, 52}));
         pip.raycastTarget = false;
         pips.push_back(&pip);
     }

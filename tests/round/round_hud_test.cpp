@@ -14,6 +14,7 @@
 #include "core/ui/CanvasGroup.h"
 #include "core/ui/FontLibrary.h"
 #include "core/ui/Image.h"
+#include "core/ui/RectTransform.h"
 #include "core/ui/Text.h"
 #include "core/ui/UiBuild.h"
 #include "round/BingoBall.h"
@@ -71,6 +72,28 @@ TEST_F(LevelTest, CallSpeedPanelShowsFromTwoToNineSecondsFadingInAndOut) {
         if (c.visible) {
             EXPECT_EQ(group->alpha >= 0.999f, c.fullyOpaque) << "alpha " << group->alpha;
         }
+    }
+}
+
+// While the call-speed ribbon shows, the level's name stays readable.
+TEST_F(LevelTest, CallSpeedPanelLeavesTheLevelTextClearInBothLayouts) {
+    for (int questPath : {0, 1}) {
+        LevelController_Bingo& round = StartRound(questPath);
+        Seconds(4);
+        HUD_Bingo& hud = Hud();
+        ASSERT_TRUE(hud.callSpeedGO->activeInHierarchy());
+        const core::Rect panel = hud.callSpeedGO->getComponent<core::ui::RectTransform>()->worldRect();
+        SpriteLabel& level = *round.levelInfoTextA;
+        const core::Vec2 at = level.gameObject().worldPosition();
+        const float halfW = level.maxWidth / 2, halfH = static_cast<float>(level.fontSize) * 0.7f;
+        const bool apart = at.x + halfW <= panel.x || at.x - halfW >= panel.x + panel.w ||
+                           at.y + halfH <= panel.y || at.y - halfH >= panel.y + panel.h;
+        EXPECT_TRUE(apart) << "quest path " << questPath << ": level text at " << at.x << "," << at.y << ", ribbon "
+                           << panel.x << "," << panel.y << " " << panel.w << "x" << panel.h;
+        EXPECT_GE(panel.x, 0.f);
+        EXPECT_LE(panel.x + panel.w, 1080.f);
+        engine().scenes().unloadAll();
+        Frames(1);
     }
 }
 
