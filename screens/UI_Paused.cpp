@@ -6,6 +6,7 @@
 #include "round/GameControllerScript.h"
 #include "round/HUDControllerScript.h"
 #include "ui/GlobalUIController.h"
+#include "ui/SceneNames.h"
 #include "ui/UIHelper.h"
 
 namespace {
@@ -49,7 +50,14 @@ void UI_Paused::QuitPressed(core::GameObject*) {
 
 void UI_Paused::RestartPressed(core::GameObject*) {
     HideAndResume();
-    GlobalUIController::StartScreen(kRoundScene, 0.3f, true);
+    // The round scene that is running: a developer start from the four-card
+    // scene must come back as four cards, not as the two-card scene's start
+    // (which would also rewrite the saved quest path).
+    std::string scene = kRoundScene;
+    if (core::hasEngine())
+        if (core::Scene* active = core::engine().scenes().activeScene(); active && active->name() == SceneNames::kRound4Cards)
+            scene = SceneNames::kRound4Cards;
+    GlobalUIController::StartScreen(scene, 0.3f, true);
 }
 
 void UI_Paused::ControlsPressed(core::GameObject*) { StartOverlay(kControlsOverlay); }

@@ -210,6 +210,31 @@ TEST_F(LevelTest, ReturningToTheAppPausesTheRound) {
     EXPECT_TRUE(GameControllerScript::isPaused);
 }
 
+// A developer start of the four-card scene restarts as that scene: four
+// cards again, the saved quest path left as the round set it.
+TEST_F(LevelTest, RestartReplaysTheFourCardRoundThatIsRunning) {
+    GameVars::hasComeFromUI = false;
+    engine().scenes().loadScene(LevelScenes::kRoundScene4Cards);
+    Frames(2);
+    LevelController_Bingo* round = LevelController_Bingo::Inst();
+    ASSERT_NE(round, nullptr);
+    ASSERT_EQ(round->numCardsIndex, 1);
+    HUDControllerScript* hud = HUDControllerScript::Script();
+    hud->PauseClicked(nullptr);
+    Frames(1);
+    hud->pausedContainerScr->buttonRestart->press();
+    FramesUntil([&round] {
+        LevelController_Bingo* r = LevelController_Bingo::Inst();
+        return r && r != round && r->startedInternal();
+    }, 120);
+    LevelController_Bingo* again = LevelController_Bingo::Inst();
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again, round);
+    EXPECT_EQ(engine().scenes().activeScene()->name(), LevelScenes::kRoundScene4Cards);
+    EXPECT_EQ(again->numCardsIndex, 1);
+    EXPECT_EQ(GameVars::bingo.saveState.questPathIndex, 1);
+}
+
 }  // namespace
 }  // namespace leveltest
 
