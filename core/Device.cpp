@@ -122,6 +122,13 @@ bool openUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void keepScreenAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void quit() { state().quit = true; }
 bool quitRequested() { return state().quit; }
 

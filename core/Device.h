@@ -39,6 +39,10 @@ std::string appIdentifier();
 // addresses are passed on, so content can never launch something else.
 bool openUrl(const std::string& url);
 
+// Keeps the display on while the player watches without touching (a round
+// in play); false lets the system's screen saver run again.
+void keepScreenAwake(bool awake);
+
 // Asks the app to quit at the end of the current frame.
 void quit();
 bool quitRequested();

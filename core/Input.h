@@ -37,6 +37,8 @@ public:
 
     // Keys pressed this frame (SDL key codes: SDLK_a, SDLK_ESCAPE, ...).
     bool keyPressed(SDL_Keycode k) const;
+    // A letter key ('a' ... 'z') pressed this frame: the development keys.
+    bool letterPressed(char letter) const { return keyPressed(static_cast<SDL_Keycode>(letter)); }
     // The Escape key on desktop, the back key on Android.
     bool backPressed() const { return keyPressed(SDLK_ESCAPE) || keyPressed(SDLK_AC_BACK); }
     // Device tilt in g; the desktop has no accelerometer and reads zero.

@@ -182,6 +182,17 @@ Texture Renderer::textureFromSurface(SDL_Surface* surface, const std::string& na
     return Texture(t, surface->w, surface->h, name);
 }
 
+Texture Renderer::solidTexture(int w, int h, Color c, const std::string& name) {
+    if (!renderer_) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return {};
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+    Texture t = textureFromSurface(s, name);
+    SDL_FreeSurface(s);
+    return t;
+}
+
 Texture Renderer::loadTexture(const std::string& path, int w, int h) {
     const std::string key = path + "@" + std::to_string(w) + "x" + std::to_string(h);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;

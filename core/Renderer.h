@@ -122,6 +122,9 @@ public:
     // rasterising it; {0,0} when unknown.
     static Vec2 svgSize(const std::string& contentRelativePath);
     Texture textureFromSurface(SDL_Surface* surface, const std::string& name = {});
+    // A w x h texture of one colour (washes and plain panels); empty without
+    // a renderer.
+    Texture solidTexture(int w, int h, Color c, const std::string& name = {});
     Texture createRenderTarget(int w, int h);
     Texture createStreamingTexture(int w, int h);
     void clearTextureCache();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "localization/Localization_Entry.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 namespace core {
 class GameObject;

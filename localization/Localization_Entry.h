@@ -3,7 +3,7 @@
 // each of the thirteen languages. Plain value; the database owns the rows.
 #include <string>
 
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 struct Localization_Entry {
     std::string id;  // the key, "loctxt_..."

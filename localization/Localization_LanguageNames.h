@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 // "" for Max or any value outside the thirteen.
 std::string_view Localization_LanguageName(Localization_Language language);

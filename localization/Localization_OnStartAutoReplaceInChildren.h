@@ -10,7 +10,7 @@
 // own (entries of labels that are gone are dropped at the next pass).
 #include "core/Component.h"
 #include "localization/Localization_Labels.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 class Localization_OnStartAutoReplaceInChildren : public core::Component {
 public:

@@ -26,7 +26,7 @@
 
 #include "core/Component.h"
 #include "localization/Localization_Labels.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 class Localization_SceneAutoReplacer : public core::Component {
 public:

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/Component.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 namespace core {
 class GameObject;

@@ -19,7 +19,7 @@
 #include <functional>
 #include <string>
 
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 #include "progress/GameVars_Bingo.h"
 
 class GameVars {

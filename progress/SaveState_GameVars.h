@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 #include "progress/SerializableArray.h"
 
 struct SaveState_GameVars {

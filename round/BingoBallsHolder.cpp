@@ -170,5 +170,5 @@ BingoBall* BingoBallsHolder::FindNumberBall(int32_t ballNumberIndex) const {
 }
 
 void BingoBallsHolder::update(float /*dt*/) {
-    if (core::hasEngine() && core::engine().system<core::Input>() && core::input().keyPressed(SDLK_n)) timer = 0.f;
+    if (core::hasEngine() && core::engine().system<core::Input>() && core::input().letterPressed('n')) timer = 0.f;
 }

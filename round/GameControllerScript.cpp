@@ -1,24 +1,21 @@
 #include "round/GameControllerScript.h"
 
-#include <SDL.h>
-
+#include "core/Device.h"
 #include "progress/GameVars.h"
 #include "round/HUDControllerScript.h"
-#include "screens/UI_Paused.h"
 
 void GameControllerScript::SetPause(bool paused) {
     isPaused = paused;
     HUDControllerScript* hud = HUDControllerScript::Script();
-    UI_Paused* panel = hud ? hud->pausedContainerScr : nullptr;
     if (paused) {
         if (GameVars::timeHooks.setTimeScale) GameVars::timeHooks.setTimeScale(0.f);
-        if (panel) panel->Pause();
+        if (hud) hud->ShowPausePanel(true);
     } else {
-        if (panel) panel->Unpause();
+        if (hud) hud->ShowPausePanel(false);
         GameVars::SetTimeScale();
     }
 }
 
-void GameControllerScript::start() { SDL_DisableScreenSaver(); }
+void GameControllerScript::start() { core::device::keepScreenAwake(true); }
 
-void GameControllerScript::onDestroy() { SDL_EnableScreenSaver(); }
+void GameControllerScript::onDestroy() { core::device::keepScreenAwake(false); }

@@ -6,7 +6,6 @@
 #include "core/Log.h"
 #include "core/ui/Button.h"
 #include "round/GameControllerScript.h"
-#include "screens/UI_Paused.h"
 #include "ui/UIHelper.h"
 
 HUDControllerScript* HUDControllerScript::Script() {
@@ -27,10 +26,7 @@ void HUDControllerScript::start() {
 
 void HUDControllerScript::Init() {
     gameObject().setLocalPosition({0, 0});
-    if (pausedContainerScr) {
-        pausedContainer = &pausedContainerScr->gameObject();
-        pausedContainer->setLocalPosition({0, 0});
-    }
+    if (pausedContainer) pausedContainer->setLocalPosition({0, 0});
     UIHelper::AddButton(buttonPause, [this](core::GameObject* go) { PauseClicked(go); });
     // A round always begins running: this also puts back the normal time
     // scale and fixed step.

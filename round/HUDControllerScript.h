@@ -5,6 +5,8 @@
 //
 // One per "Hud" scene, reached through Script(); the pieces it points at are
 // parts of the same scene.
+#include <functional>
+
 #include "core/Component.h"
 
 namespace core::ui {
@@ -18,7 +20,10 @@ public:
     // ---- set by the scene ----
     HUD_Bingo* hud_bingo = nullptr;
     core::ui::Button* buttonPause = nullptr;
+    // The pause panel lives in screens/: its builder fills these and the
+    // hook, so the round shows and hides it without knowing its class.
     UI_Paused* pausedContainerScr = nullptr;
+    std::function<void(bool show)> showPausePanel;
 
     // ---- state ----
     core::GameObject* pausedContainer = nullptr;
@@ -29,6 +34,9 @@ public:
 
     void Init();
     void SetPauseActive(bool active);
+    void ShowPausePanel(bool show) {
+        if (showPausePanel) showPausePanel(show);
+    }
     void PauseClicked(core::GameObject* go);
     void PausePressed();
     void SetPauseAvailable(bool available) { pauseIsAvailable = available; }

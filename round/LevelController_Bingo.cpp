@@ -367,7 +367,7 @@ void LevelController_Bingo::update(float) {
     }
     if (!core::engine().system<core::Input>()) return;
     core::Input& in = core::input();
-    if (in.keyPressed(SDLK_p)) SetRandomBGPosition();
+    if (in.letterPressed('p')) SetRandomBGPosition();
     if (in.backPressed() && !GameControllerScript::isPaused) GameControllerScript::SetPause(true);
 }
 

@@ -11,7 +11,6 @@
 #include "round/LevelScenes.h"
 #include "round/RoundArt.h"
 #include "round/RoundLayoutSlot.h"
-#include "screens/UI_Paused.h"
 #include "ui/LevelLoader.h"
 #include "ui/UI_Animator.h"
 
@@ -21,7 +20,6 @@ namespace ui = core::ui;
 
 constexpr int kHudOrder = 10;
 constexpr int kBurstOrder = 12;
-constexpr int kPausedOrder = 20;
 
 // An element centred at `centre` (design pixels from the screen's top-left).
 ui::Place At(core::Vec2 centre, core::Vec2 size) { return {{0, 0}, {0, 0}, {0.5f, 0.5f}, centre, size}; }
@@ -132,35 +130,9 @@ void BuildCallSpeedPanel(core::GameObject& hud, HUD_Bingo& hudBingo) {
     panel.setActive(false);
 }
 
-// ---- pause panel --------------------------------------------------------------------
-UI_Paused& BuildPausePanel(core::Scene& scene) {
-    auto& root = ui::build::canvas(scene, "UI_Paused", kPausedOrder);
-    ui::build::rect(root, "dim", ui::Place::fill(), core::Color::hex(0x12082A).withAlpha(0.72f));
-    auto& panel = ui::build::image(root, "panel", "sprites/ui/panel.svg", At({540, 1000}, {782, 1054}));
-    ui::build::image(root, "header", "sprites/ui/panel_header.svg", At({540, 500}, {680, 161})).raycastTarget = false;
-    ui::build::text(root, "title", Tr("loctxt_paused"), 70, At({540, 488}, {560, 90}));
-    (void)panel;
-    auto& paused = root.addComponent<UI_Paused>();
-    auto pill = [&root](const char* name, const char* sprite, const char* key, float y) {
-        ui::Button& b = ui::build::button(root, name, sprite, At({540, y}, {462, 165}), Tr(key), 60);
-        return &b;
-    };
-    paused.buttonContinue = pill("buttonContinue", "sprites/ui/button_green.svg", "loctxt_continue", 760);
-    paused.buttonRestart = pill("buttonRestart", "sprites/ui/button_blue.svg", "loctxt_restart", 960);
-    paused.buttonQuit = pill("buttonQuit", "sprites/ui/button_red.svg", "loctxt_quit", 1160);
-    auto round = [&root](const char* name, const char* icon, float x) {
-        ui::Button& b = ui::build::button(root, name, "sprites/ui/button_round.svg", At({x, 1370}, {150, 150}));
-        ui::build::image(b.gameObject(), "icon", icon, ui::Place::topLeft({27, 22}, {96, 96})).raycastTarget = false;
-        return &b;
-    };
-    paused.buttonControls = round("buttonControls", "sprites/ui/icon_settings.svg", 440);
-    paused.buttonHelp = round("buttonHelp", "sprites/ui/icon_help.svg", 640);
-    return paused;
-}
-
 }  // namespace
 
-void BuildHudScene(core::Scene& scene) {
+HUDControllerScript& BuildHudScene(core::Scene& scene) {
     auto& hudGo = ui::build::canvas(scene, "HUD", kHudOrder);
     auto& hud = hudGo.addComponent<HUDControllerScript>();
 
@@ -175,8 +147,7 @@ void BuildHudScene(core::Scene& scene) {
     auto& hudBingo = hudGo.addChild("hud_bingo").addComponent<HUD_Bingo>();
     BuildCallSpeedPanel(hudGo, hudBingo);
     hud.hud_bingo = &hudBingo;
-
-    hud.pausedContainerScr = &BuildPausePanel(scene);
+    return hud;
 }
 
 void BuildRequiredLevelStuff(core::Scene& scene) {

@@ -1,7 +1,5 @@
 #include "round/LevelScenes.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "audio_anim/SoundTable.h"
@@ -68,12 +66,7 @@ core::Texture WashTexture() {
     if (!core::hasEngine()) return {};
     auto* r = core::engine().system<core::Renderer>();
     if (!r || !r->ok()) return {};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return {};
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 190));
-    core::Texture t = r->textureFromSurface(s, "round/wash");
-    SDL_FreeSurface(s);
-    return t;
+    return r->solidTexture(4, 4, core::Color::white().withAlpha(190.f / 255.f), "round/wash");
 }
 
 // Picks the land's background picture once the round knows its land.

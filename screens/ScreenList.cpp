@@ -7,12 +7,16 @@
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_Powerups.h"
 #include "screens/UI_WheelOfFortune.h"
+#include "screens/UI_Paused.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
 
 namespace {
 using K = SceneKind;
 namespace SN = SceneNames;
+
+// The round's HUD with the pause panel over it.
+void BuildHud(core::Scene& scene) { UI_Paused::Build(scene, LevelScenes::BuildHudScene(scene)); }
 
 // Keep the rows in the order a player meets the scenes.
 constexpr std::array kEntries{
@@ -22,7 +26,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kPowerups, K::Screen, UI_Powerups::Build, true},
     ScreenListEntry{SN::kRound, K::Screen, LevelScenes::BuildRoundScene, false},
     ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},
-    ScreenListEntry{SN::kHud, K::Added, LevelScenes::BuildHudScene, false},
+    ScreenListEntry{SN::kHud, K::Added, BuildHud, false},
     ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
     ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
     ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},

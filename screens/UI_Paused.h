@@ -8,20 +8,24 @@
 // used up before a round completes).
 //
 // A component of the "Hud" scene; its buttons are parts of its own tree.
+// Build adds it to the round's HUD, which shows and hides it through the
+// hook the builder installs, so the round never calls into screens.
 // The quit, settings and help buttons stay hidden while the screens they
 // open are not part of the game.
 #include "ui/UI_Screen_Base.h"
 
+namespace core {
+class Scene;
+}
 namespace core::ui {
 class Button;
 }
+class HUDControllerScript;
 
 class UI_Paused : public UI_Screen_Base {
 public:
-    static constexpr const char* kRoundScene = "pop_scene_game_traditional";
-    static constexpr const char* kTitleScreen = "UI_TitleScreen";
-    static constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";
-    static constexpr const char* kHelpOverlay = "UI_HelpOverlay";
+    // Builds the panel (hidden) into the "Hud" scene and hands it to `hud`.
+    static UI_Paused& Build(core::Scene& scene, HUDControllerScript& hud);
 
     core::ui::Button* buttonQuit = nullptr;
     core::ui::Button* buttonContinue = nullptr;

@@ -4,10 +4,11 @@
 //   RegisterDevelopmentScenes  the developer screens "UI_DevScreenA",
 //                   "UI_DevScreenB", the overlay "UI_DevOverlay" and the
 //                   launcher (the game's scenes are in screens/ScreenList);
-//   Install         the persistent start-up objects (game state, image
-//                   loader, analytics, advertising identifier) and the
-//                   automation runner's screen name. `developerScene` is
-//                   the --scene start, which becomes the current screen.
+//   Install         the game-state starter and the automation runner's
+//                   screen name. `developerScene` is the --scene start,
+//                   which becomes the current screen. The other process-wide
+//                   objects (sound, images, analytics) are the entry's to
+//                   make (core/main/ProcessObjects).
 #include <string>
 
 #include "core/Engine.h"

@@ -1,6 +1,6 @@
 // Start-up wiring of the game: the game's flags, the engine hooks the game
 // variables use, the scene registry and the first scene.
-#include "core/GameStartup.h"
+#include "core/main/GameStartup.h"
 
 #include <optional>
 
@@ -10,6 +10,7 @@
 #include "core/main/WindowHabits.h"
 #include "core/ui/Text.h"
 #include "core/demo/EngineDemo.h"
+#include "core/main/ProcessObjects.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/Localization_SceneAutoReplacer.h"
 #include "localization/TestScene_AllText.h"
@@ -79,7 +80,7 @@ void InstallStartup(core::App& app) {
             core::App::requestExit(2);
             return;
         }
-        ScreenFramework::Install(engine, first);  // game state reset then loaded, every start
+        InstallProcessObjects(engine, first);  // game state reset then loaded, every start
         engine.scenes().loadScene(first);
     });
 }

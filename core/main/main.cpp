@@ -1,6 +1,6 @@
 // The game's entry: command line, engine, scenes, run.
 #include "core/App.h"
-#include "core/GameStartup.h"
+#include "core/main/GameStartup.h"
 
 int main(int argc, char** argv) {
     core::App app("bingo");

@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "audio_anim/AudioPlayer.h"
-#include "audio_anim/MusicController.h"
 #include "core/EngineSetup.h"
 #include "core/Input.h"
-#include "core/audio/AudioClip.h"
-#include "core/audio/AudioSource.h"
 #include "core/ui/Button.h"
 #include "core/ui/EventSystem.h"
 #include "core/ui/Text.h"
@@ -23,7 +19,6 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/ButtonAnimatorGame.h"
 #include "ui/ButtonData.h"
-#include "ui/ScreenFramework.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_SelectionGroup.h"
 #include "ui/UI_Selectable_Base.h"
@@ -130,48 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
                    false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The game's start-up plugs the click into the music controller's
-// button-press player; the handler runs before that player starts.
-class StartupClickTest : public fwtest::FrameworkTest {
-protected:
-    void TearDown() override {
-        UIHelper::buttonClickSound = nullptr;
-        MusicController::instance = nullptr;
-        fwtest::FrameworkTest::TearDown();
-    }
-};
-
-TEST_F(StartupClickTest, StartUpWiresTheClickToTheMusicController) {
-    ScreenFramework::Install(*engine, "S_T");
-    startOn("S_T");
-    core::Scene& s = *active();
-    // Start-up made the one music controller; point its click at a probe.
-    MusicController* music = MusicController::Inst();
-    ASSERT_NE(music, nullptr);
-    EXPECT_NE(music->ui_buttonPressPlayer, nullptr) << "start-up builds the shared click";
-    core::GameObject& clickObj = s.createRoot("Click");
-    auto& source = clickObj.addComponent<core::audio::AudioSource>();
-    auto& clickPlayer = clickObj.addComponent<AudioPlayer>();
-    clickPlayer.audioSource = &source;
-    clickPlayer.canInterruptSelf = true;
-    clickPlayer.audioClips = {core::audio::AudioClip::fromSamples("click", std::vector<int16_t>(8820, 0))};
-    music->ui_buttonPressPlayer = &clickPlayer;
-
-    core::GameObject* canvasObj = engine->scenes().findObject("Canvas");
-    ASSERT_NE(canvasObj, nullptr);
-    auto& img = core::ui::build::rect(*canvasObj, "Play", Place::at({0.5f, 0.5f}, {300, 150}), core::Color::white());
-    auto& button = img.gameObject().addComponent<core::ui::Button>();
-    bool soundBeforeHandler = true;
-    int handled = 0;
-    UIHelper::AddButton(&button, [&](core::GameObject*) {
-        ++handled;
-        soundBeforeHandler = source.isPlaying();
-    });
-    frames(2);
-    tap(button.gameObject());
-    EXPECT_EQ(handled, 1);
-    EXPECT_FALSE(soundBeforeHandler);
-    EXPECT_TRUE(source.isPlaying());
+TEST_F(ButtonSceneTest, AddButtonWithoutAButtonDoesNothing) {
+    bool ran = false;
+    UIHelper::AddButton(nullptr, [&](core::GameObject*) { ran = true; });
+    UIHelper::AddButton(nullptr, [&] { ran = true; }, true);
+    Frames(2);
+    EXPECT_FALSE(ran);
 }
 
 // ---- UI_Selectable_Base and UI_SelectionGroup ---------------------------------

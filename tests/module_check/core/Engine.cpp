@@ -1,0 +1,3 @@
+// The engine reaching up into the game: the include check must refuse this.
+#include "core/Log.h"
+#include "round/BingoCard.h"

@@ -1,0 +1,4 @@
+// The entry may use every module.
+#include "core/Log.h"
+#include "round/BingoCard.h"
+#include "ui/Panel.h"
