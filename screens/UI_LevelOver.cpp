@@ -1,7 +1,5 @@
 #include "screens/UI_LevelOver.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "audio_anim/AudioPlayerGroup.h"
@@ -175,9 +173,9 @@ void UI_LevelOver::update(float dt) {
         return;
     }
     UI_Screen_Base::update(dt);
-    if (in.keyPressed(SDLK_k)) {
+    if (in.letterPressed('k')) {
         GameVars::bingo.saveState.numKeys += 1;
         core::logDebug("key added");
     }
-    if (in.keyPressed(SDLK_h) && houseAds) houseAds->InitFromController();
+    if (in.letterPressed('h') && houseAds) houseAds->InitFromController();
 }
