@@ -5,9 +5,9 @@
 #include "round/LevelScenes.h"
 #include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_LevelOver.h"
+#include "screens/UI_Paused.h"
 #include "screens/UI_Powerups.h"
 #include "screens/UI_WheelOfFortune.h"
-#include "screens/UI_Paused.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
 

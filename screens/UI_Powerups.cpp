@@ -1,7 +1,5 @@
 #include "screens/UI_Powerups.h"
 
-#include <SDL2/SDL_keycode.h>
-
 #include "audio_anim/SoundTable.h"
 #include "core/Device.h"
 #include "core/Input.h"
@@ -211,7 +209,7 @@ void UI_Powerups::update(float dt) {
     UI_Screen_Base::update(dt);
     if (playStep_ >= 0 && playStep_ < 2) PlayStep();
     if (cashText) cashText->text = std::to_string(GameVars::GetCash());
-    if (luckyCharm && core::device::isDevelopmentBuild() && core::input().keyPressed(SDLK_t))
+    if (luckyCharm && core::device::isDevelopmentBuild() && core::input().letterPressed('t'))
         luckyCharm->DeveloperAddTreasure();
 }
 
