@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 enum class Localization_PluralForm { One, Few, Other };
 
