@@ -5,8 +5,10 @@
 #include "round/LevelScenes.h"
 #include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_LevelOver.h"
+#include "screens/UI_LevelSelect.h"
 #include "screens/UI_Paused.h"
 #include "screens/UI_Powerups.h"
+#include "screens/UI_QuestSelection.h"
 #include "screens/UI_WheelOfFortune.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
@@ -23,6 +25,8 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kBackgroundScene, K::Added, ScreenFramework::BuildBackgroundScene, false},
     ScreenListEntry{SN::kRequiredObjects, K::Added, ScreenFramework::BuildRequiredObjects, false},
     ScreenListEntry{SN::kWheelOfFortune, K::Screen, UI_WheelOfFortune::Build, true},
+    ScreenListEntry{SN::kLandSelection, K::Screen, UI_QuestSelection::Build, true},
+    ScreenListEntry{SN::kLevelSelect, K::Screen, UI_LevelSelect::Build, true},
     ScreenListEntry{SN::kPowerups, K::Screen, UI_Powerups::Build, true},
     ScreenListEntry{SN::kRound, K::Screen, LevelScenes::BuildRoundScene, false},
     ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},

@@ -10,6 +10,7 @@
 #include "core/anim/AnimationCurve.h"
 #include "core/ui/CanvasGroup.h"
 #include "core/ui/UiBuild.h"
+#include "screens/UI_GameComplete.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_LevelOverHouseAds.h"
 #include "screens/UI_LevelOver_StatCard.h"
@@ -209,5 +210,6 @@ void UI_LevelOver::Build(core::Scene& scene) {
         auto& reveal = UI_PicReveal::Build(scene);
         reveal.audioGroup = lo.audioGroup;  // the reveal plays through the results screen's sounds
         lo.picRevealOverlay = HandleOf(reveal);
+        lo.gameCompleteOverlay = HandleOf(UI_GameComplete::Build(scene));
     });
 }

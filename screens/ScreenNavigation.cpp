@@ -1,0 +1,42 @@
+#include "screens/ScreenNavigation.h"
+
+#include "core/Engine.h"
+#include "core/Log.h"
+#include "progress/GameVars.h"
+#include "screens/UI_WheelOfFortune.h"
+#include "ui/GlobalUIController.h"
+#include "ui/SceneNames.h"
+
+namespace ScreenNavigation {
+namespace {
+constexpr float kFade = 0.3f;
+
+void LogMissing(const std::string& scene) { core::logDebug(scene + " requested (not in this build)"); }
+}  // namespace
+
+bool Exists(const std::string& scene) { return core::hasEngine() && core::engine().scenes().isRegistered(scene); }
+
+bool Go(const std::string& scene) {
+    if (!Exists(scene)) {
+        LogMissing(scene);
+        return false;
+    }
+    GlobalUIController::StartScreen(scene, kFade, true);
+    return true;
+}
+
+void WheelIfDueElse(const std::string& next) {
+    if (UI_WheelOfFortune::IsWheelDue() || Exists(next)) {
+        UI_WheelOfFortune::StartScreenOrWheel(next, kFade);
+        return;
+    }
+    LogMissing(next);
+    if (next == SceneNames::kPowerups) {
+        // No powerups to pick: the round starts with none.
+        GameVars::bingo.levelPowerups.clear();
+        GameVars::hasComeFromUI = true;
+        Go(SceneNames::kRound);
+    }
+}
+
+}  // namespace ScreenNavigation
