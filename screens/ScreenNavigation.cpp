@@ -2,10 +2,8 @@
 
 #include "core/Engine.h"
 #include "core/Log.h"
-#include "progress/GameVars.h"
 #include "screens/UI_WheelOfFortune.h"
 #include "ui/GlobalUIController.h"
-#include "ui/SceneNames.h"
 
 namespace ScreenNavigation {
 namespace {
@@ -26,17 +24,8 @@ bool Go(const std::string& scene) {
 }
 
 void WheelIfDueElse(const std::string& next) {
-    if (UI_WheelOfFortune::IsWheelDue() || Exists(next)) {
-        UI_WheelOfFortune::StartScreenOrWheel(next, kFade);
-        return;
-    }
-    LogMissing(next);
-    if (next == SceneNames::kPowerups) {
-        // No powerups to pick: the round starts with none.
-        GameVars::bingo.levelPowerups.clear();
-        GameVars::hasComeFromUI = true;
-        Go(SceneNames::kRound);
-    }
+    if (UI_WheelOfFortune::IsWheelDue() || Exists(next)) UI_WheelOfFortune::StartScreenOrWheel(next, kFade);
+    else LogMissing(next);
 }
 
 }  // namespace ScreenNavigation

@@ -14,10 +14,7 @@ bool Exists(const std::string& scene);
 // Opens a screen (pushing the current one on the back stack); false when
 // the screen is not in the game.
 bool Go(const std::string& scene);
-// The daily wheel when it is due (leaving it for `next`), else `next`. A
-// level's way into its round
-// (`next` = the powerup screen) goes straight to the round while the
-// powerup screen is not part of the game.
+// The daily wheel when it is due (leaving it for `next`), else `next`.
 void WheelIfDueElse(const std::string& next);
 
 }  // namespace ScreenNavigation
