@@ -338,6 +338,19 @@ bool GameVars_Bingo::HasLevelBonusBeenTaken(int32_t levelIndex) {
 void GameVars_Bingo::SetTakenPrize(int32_t levelIndex) {
     if (SlotFields f = CurrentSlot(); f.levelBonusesHaveBeenTaken) f.levelBonusesHaveBeenTaken->Set(levelIndex, true);
 }
+void GameVars_Bingo::SetImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex, bool hasBeenViewed) {
+    const int32_t slot = SlotIndex(set, path);
+    if (slot < 0 || imageIndex < 0) return;
+    SlotOf(saveState, slot).imageHasBeenViewed->Set(imageIndex, hasBeenViewed);
+}
+bool GameVars_Bingo::HasImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex) const {
+    const int32_t slot = SlotIndex(set, path);
+    if (slot < 0 || imageIndex < 0) return false;
+    return SlotOf(const_cast<SaveState_GameVars&>(saveState), slot).imageHasBeenViewed->Get(imageIndex);
+}
+void GameVars_Bingo::SetImageBeingRevealed(int32_t set, int32_t path, int32_t value) {
+    if (const int32_t slot = SlotIndex(set, path); slot >= 0) *SlotOf(saveState, slot).currentImageBeingRevealed = value;
+}
 int32_t GameVars_Bingo::GetImageBeingRevealed(int32_t set, int32_t path) const {
     const int32_t slot = SlotIndex(set, path);
     if (slot < 0) return 0;

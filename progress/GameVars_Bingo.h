@@ -116,6 +116,11 @@ public:
     void SetTakenPrize(int32_t levelIndex);
     // Picture being revealed in any slot (the gallery shows all four).
     int32_t GetImageBeingRevealed(int32_t set, int32_t path) const;
+    void SetImageBeingRevealed(int32_t set, int32_t path, int32_t value);
+    // The viewed mark of a picture of any slot: the gallery shows every
+    // slot's pictures, so a view counts for the slot the picture belongs to.
+    void SetImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex, bool hasBeenViewed);
+    bool HasImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex) const;
 
     // The seven fields of one progress slot.
     struct SlotFields {

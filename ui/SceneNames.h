@@ -25,6 +25,7 @@ inline constexpr const char* kViewUnlocks = "UI_ViewUnlocks";  // development bu
 // Developer screens showing one overlay over the menu background, seeded.
 inline constexpr const char* kDevTreasures = "UI_DevTreasures";
 inline constexpr const char* kDevPicReveal = "UI_DevPicReveal";
+inline constexpr const char* kDevGallery = "UI_DevGallery";  // seeds pictures on two slots
 
 // Overlays: added on top of the current screen, unloaded when closed.
 inline constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";

@@ -1,0 +1,83 @@
+// The gallery's picture effects on a 960 x 960 slot picture: each CPU pass
+// alone, and the whole apply as the gallery does it (read back, pass, new
+// texture) on the headless renderer. Then the resident memory while the
+// gallery switches slots 100 times over a record with every picture open.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "content/ImageLoader.h"
+#include "content/PictureFilter.h"
+#include "core/EngineSetup.h"
+#include "core/Files.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
+#include "core/gfx/MaterialDraw.h"
+#include "progress/GameVars.h"
+#include "screens/UI_Gallery.h"
+#include "screens/UI_GalleryFilter.h"
+#include "ui/UI_Selectable_Base.h"
+#include "ui/SceneNames.h"
+
+namespace {
+long ResidentKb() {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+}  // namespace
+
+int main() {
+    const auto dir = std::filesystem::temp_directory_path() / ("bingo_gallery_bench_" + std::to_string(getpid()));
+    core::files::setPersistentDataPath(dir.string());
+    auto engine = core::createEngine(core::EngineConfig{.headless = true});
+    engine->scenes().registerScene(SceneNames::kGallery, UI_Gallery::Build);
+    for (int s = 0; s < 4; ++s) GameVars::bingo.SetImageBeingRevealed(s / 2, s % 2, 20);
+    engine->scenes().loadScene(SceneNames::kGallery);
+    engine->runFrames(2);
+    UI_Gallery* g = engine->scenes().findComponent<UI_Gallery>();
+    g->InitScreen();
+    for (int i = 0; i < 600 && (g->thumbnailsLoading() || g->pictureLoading()); ++i) engine->runFrames(1);
+    const core::Texture picture = g->spr;
+    auto& r = *engine->system<core::Renderer>();
+    const std::vector<uint8_t> source = core::readTexturePixels(r, picture);
+    std::printf("picture %dx%d\n", picture.width(), picture.height());
+
+    constexpr int kRuns = 30;
+    std::printf("%-28s %10s %14s\n", "effect", "pass ms", "whole apply ms");
+    for (const auto& info : PictureFilter::All()) {
+        double pass = 0, whole = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            auto px = source;
+            auto t0 = std::chrono::steady_clock::now();
+            PictureFilter::Apply(info.kind, px, picture.width(), picture.height());
+            pass += Ms(std::chrono::steady_clock::now() - t0);
+            benchmark::DoNotOptimize(px.data());
+            t0 = std::chrono::steady_clock::now();
+            core::Texture t = UI_GalleryFilter::Filtered(info.kind, picture);
+            whole += Ms(std::chrono::steady_clock::now() - t0);
+            benchmark::DoNotOptimize(t);
+        }
+        std::printf("%-28s %10.2f %14.2f\n", info.nameKey, pass / kRuns, whole / kRuns);
+    }
+
+    std::printf("slot switches  resident kB  cached pictures\n");
+    for (int i = 1; i <= 100; ++i) {
+        g->ImageGroupGroupPressed(&g->imageGroupGroup.GetItem(i % 4)->gameObject());
+        for (int k = 0; k < 600 && g->thumbnailsLoading(); ++k) engine->runFrames(1);
+        if (i == 1 || i % 20 == 0)
+            std::printf("%13d %12ld %16zu\n", i, ResidentKb(), ImageLoader::Inst()->textureDictionary.size());
+    }
+    engine.reset();
+    std::filesystem::remove_all(dir);
+    return 0;
+}
