@@ -4,11 +4,14 @@
 // gallery switches slots 100 times over a record with every picture open.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <ctime>
 #include <unistd.h>
 
 #include "content/ImageLoader.h"
@@ -34,6 +37,14 @@ long ResidentKb() {
 }
 
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of this thread: on a busy machine wall time also counts the
+// time other processes held the core.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 }  // namespace
 
 int main() {
@@ -52,22 +63,36 @@ int main() {
     const std::vector<uint8_t> source = core::readTexturePixels(r, picture);
     std::printf("picture %dx%d\n", picture.width(), picture.height());
 
-    constexpr int kRuns = 30;
-    std::printf("%-28s %10s %14s\n", "effect", "pass ms", "whole apply ms");
+    // Medians: the machine may be shared, and one slow run says little.
+    constexpr int kRuns = 31;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    UI_GalleryFilter::SourcePixels cache;
+    auto t0 = std::chrono::steady_clock::now();
+    core::Texture first = UI_GalleryFilter::Filtered(PictureFilter::Kind::Greyscale, picture, cache);
+    std::printf("first effect on a new picture (reads it back): %.2f ms\n", Ms(std::chrono::steady_clock::now() - t0));
+    std::printf("%-28s %9s %9s %18s %18s\n", "effect (median ms)", "pass", "pass cpu", "apply+upload", "apply+upload cpu");
     for (const auto& info : PictureFilter::All()) {
-        double pass = 0, whole = 0;
+        std::vector<double> pass, passCpu, whole, wholeCpu;
         for (int i = 0; i < kRuns; ++i) {
             auto px = source;
-            auto t0 = std::chrono::steady_clock::now();
+            t0 = std::chrono::steady_clock::now();
+            double c0 = CpuMs();
             PictureFilter::Apply(info.kind, px, picture.width(), picture.height());
-            pass += Ms(std::chrono::steady_clock::now() - t0);
+            passCpu.push_back(CpuMs() - c0);
+            pass.push_back(Ms(std::chrono::steady_clock::now() - t0));
             benchmark::DoNotOptimize(px.data());
             t0 = std::chrono::steady_clock::now();
-            core::Texture t = UI_GalleryFilter::Filtered(info.kind, picture);
-            whole += Ms(std::chrono::steady_clock::now() - t0);
+            c0 = CpuMs();
+            core::Texture t = UI_GalleryFilter::Filtered(info.kind, picture, cache);
+            wholeCpu.push_back(CpuMs() - c0);
+            whole.push_back(Ms(std::chrono::steady_clock::now() - t0));
             benchmark::DoNotOptimize(t);
         }
-        std::printf("%-28s %10.2f %14.2f\n", info.nameKey, pass / kRuns, whole / kRuns);
+        std::printf("%-28s %9.2f %9.2f %18.2f %18.2f\n", info.nameKey, median(pass), median(passCpu), median(whole),
+                    median(wholeCpu));
     }
 
     std::printf("slot switches  resident kB  cached pictures\n");

@@ -45,21 +45,45 @@ void Comic(Px px, int w, int h) {
     }
 }
 
+// Pixelate: squares of the average colour, summed a block row at a time so
+// the sweep reads memory in order.
 void Pixelate(Px px, int w, int h) {
     const int block = std::max(4, std::min(w, h) / 40);
+    const int cols = (w + block - 1) / block;
+    std::vector<int> sums(static_cast<size_t>(cols) * 3);
+    std::vector<uint8_t> avg(static_cast<size_t>(cols) * 3);
+    const size_t stride = static_cast<size_t>(w) * 4;
     for (int by = 0; by < h; by += block) {
-        for (int bx = 0; bx < w; bx += block) {
-            const int ex = std::min(bx + block, w), ey = std::min(by + block, h);
-            int sum[3] = {0, 0, 0};
-            for (int y = by; y < ey; ++y)
-                for (int x = bx; x < ex; ++x)
-                    for (int c = 0; c < 3; ++c) sum[c] += px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)];
-            const int count = (ex - bx) * (ey - by);
-            for (int y = by; y < ey; ++y)
-                for (int x = bx; x < ex; ++x)
-                    for (int c = 0; c < 3; ++c)
-                        px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + static_cast<size_t>(c)] =
-                            static_cast<uint8_t>(sum[c] / count);
+        const int ey = std::min(by + block, h);
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int y = by; y < ey; ++y) {
+            const uint8_t* p = &px[static_cast<size_t>(y) * stride];
+            int* s = sums.data();
+            for (int c = 0; c < cols; ++c, s += 3) {
+                int s0 = 0, s1 = 0, s2 = 0;
+                for (int x = c * block, ex = std::min(x + block, w); x < ex; ++x, p += 4) {
+                    s0 += p[0];
+                    s1 += p[1];
+                    s2 += p[2];
+                }
+                s[0] += s0;
+                s[1] += s1;
+                s[2] += s2;
+            }
+        }
+        for (int c = 0; c < cols; ++c) {
+            const int count = (std::min((c + 1) * block, w) - c * block) * (ey - by);
+            for (size_t k = 0; k < 3; ++k) avg[static_cast<size_t>(c) * 3 + k] = static_cast<uint8_t>(sums[static_cast<size_t>(c) * 3 + k] / count);
+        }
+        for (int y = by; y < ey; ++y) {
+            uint8_t* p = &px[static_cast<size_t>(y) * stride];
+            const uint8_t* a = avg.data();
+            for (int c = 0; c < cols; ++c, a += 3)
+                for (int x = c * block, ex = std::min(x + block, w); x < ex; ++x, p += 4) {
+                    p[0] = a[0];
+                    p[1] = a[1];
+                    p[2] = a[2];
+                }
         }
     }
 }
@@ -83,30 +107,119 @@ void Vignette(Px px, int w, int h) {
     }
 }
 
-// Box blur along one line of `n` pixels `stride` bytes apart, radius r, with a
-// running sum so the cost does not grow with the radius.
-void BlurLine(uint8_t* line, int n, size_t stride, int r, std::vector<uint8_t>& tmp) {
-    tmp.resize(static_cast<size_t>(n) * 3);
-    for (int i = 0; i < n; ++i)
-        for (int c = 0; c < 3; ++c) tmp[static_cast<size_t>(i) * 3 + static_cast<size_t>(c)] = line[static_cast<size_t>(i) * stride + static_cast<size_t>(c)];
-    auto at = [&](int i, int c) { return tmp[static_cast<size_t>(std::clamp(i, 0, n - 1)) * 3 + static_cast<size_t>(c)]; };
+// Soft focus: a box blur of radius r, first along the rows, then down the
+// columns, both with running sums so the cost does not grow with the radius.
+// The column pass keeps one sum per column and walks the rows in order,
+// which keeps it as cache-friendly as the row pass.
+void BoxBlur(Px px, int w, int h, int r) {
     const int span = 2 * r + 1;
-    int sum[3] = {0, 0, 0};
-    for (int i = -r; i <= r; ++i)
-        for (int c = 0; c < 3; ++c) sum[c] += at(i, c);
-    for (int i = 0; i < n; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            line[static_cast<size_t>(i) * stride + static_cast<size_t>(c)] = static_cast<uint8_t>(sum[c] / span);
-            sum[c] += at(i + r + 1, c) - at(i - r, c);
+    const int inv = (1 << 16) / span;  // multiply instead of divide
+    const size_t stride = static_cast<size_t>(w) * 4;
+    std::vector<int> line(static_cast<size_t>(w + 2 * r) * 3);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = &px[static_cast<size_t>(y) * stride];
+        for (int i = -r; i < w + r; ++i) {
+            const uint8_t* p = row + static_cast<size_t>(std::clamp(i, 0, w - 1)) * 4;
+            int* l = &line[static_cast<size_t>(i + r) * 3];
+            l[0] = p[0];
+            l[1] = p[1];
+            l[2] = p[2];
         }
+        int s0 = 0, s1 = 0, s2 = 0;
+        for (int i = 0; i < span; ++i) {
+            s0 += line[static_cast<size_t>(i) * 3];
+            s1 += line[static_cast<size_t>(i) * 3 + 1];
+            s2 += line[static_cast<size_t>(i) * 3 + 2];
+        }
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = row + static_cast<size_t>(x) * 4;
+            p[0] = static_cast<uint8_t>((s0 * inv) >> 16);
+            p[1] = static_cast<uint8_t>((s1 * inv) >> 16);
+            p[2] = static_cast<uint8_t>((s2 * inv) >> 16);
+            if (x + 1 == w) break;
+            const int* in = &line[static_cast<size_t>(x + span) * 3];
+            const int* out = &line[static_cast<size_t>(x) * 3];
+            s0 += in[0] - out[0];
+            s1 += in[1] - out[1];
+            s2 += in[2] - out[2];
+        }
+    }
+    // Columns: the row-blurred picture is the source, so keep a copy of it.
+    std::vector<uint8_t> src(px.begin(), px.begin() + static_cast<std::ptrdiff_t>(stride) * h);
+    std::vector<int> sums(static_cast<size_t>(w) * 3, 0);
+    auto addRow = [&](int y, int sign) {
+        const uint8_t* p = &src[static_cast<size_t>(std::clamp(y, 0, h - 1)) * stride];
+        int* s = sums.data();
+        for (int x = 0; x < w; ++x, p += 4, s += 3) {
+            s[0] += sign * p[0];
+            s[1] += sign * p[1];
+            s[2] += sign * p[2];
+        }
+    };
+    for (int y = -r; y <= r; ++y) addRow(y, 1);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* p = &px[static_cast<size_t>(y) * stride];
+        const int* s = sums.data();
+        for (int x = 0; x < w; ++x, p += 4, s += 3) {
+            p[0] = static_cast<uint8_t>((s[0] * inv) >> 16);
+            p[1] = static_cast<uint8_t>((s[1] * inv) >> 16);
+            p[2] = static_cast<uint8_t>((s[2] * inv) >> 16);
+        }
+        addRow(y + r + 1, 1);
+        addRow(y - r, -1);
     }
 }
 
+// Soft focus works at half size: a blur keeps no fine detail, so blurring a
+// quarter of the pixels and smoothing them back up looks the same for a
+// quarter of the cost. Very small pictures are blurred as they are.
 void SoftBlur(Px px, int w, int h) {
     const int r = std::max(1, std::min(w, h) / 160);
-    std::vector<uint8_t> tmp;
-    for (int y = 0; y < h; ++y) BlurLine(&px[static_cast<size_t>(y) * static_cast<size_t>(w) * 4], w, 4, r, tmp);
-    for (int x = 0; x < w; ++x) BlurLine(&px[static_cast<size_t>(x) * 4], h, static_cast<size_t>(w) * 4, r, tmp);
+    if (w < 64 || h < 64) {
+        BoxBlur(px, w, h, r);
+        return;
+    }
+    const int hw = w / 2, hh = h / 2;
+    const size_t stride = static_cast<size_t>(w) * 4, hstride = static_cast<size_t>(hw) * 4;
+    std::vector<uint8_t> half(hstride * static_cast<size_t>(hh));
+    for (int y = 0; y < hh; ++y) {
+        const uint8_t* a = &px[static_cast<size_t>(2 * y) * stride];
+        const uint8_t* b = a + stride;
+        uint8_t* o = &half[static_cast<size_t>(y) * hstride];
+        for (int x = 0; x < hw; ++x, a += 8, b += 8, o += 4)
+            for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) >> 2);
+    }
+    BoxBlur(half, hw, hh, std::max(1, r / 2));
+    // Back up with bilinear weights: each full pixel's centre lies between
+    // four half pixels, a quarter or three quarters of the way across.
+    struct Tap {
+        int i0, i1, w;
+    };
+    auto taps = [](int n, int halfN) {
+        std::vector<Tap> t(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const int f = std::clamp(2 * i - 1, 0, 4 * (halfN - 1));  // in quarters of a half pixel
+            t[static_cast<size_t>(i)] = {(f >> 2) * 4, std::min((f >> 2) + 1, halfN - 1) * 4, f & 3};
+        }
+        return t;
+    };
+    const std::vector<Tap> tx = taps(w, hw), ty = taps(h, hh);
+    std::vector<uint16_t> row(static_cast<size_t>(hw) * 4);
+    for (int y = 0; y < h; ++y) {
+        const Tap& t = ty[static_cast<size_t>(y)];
+        const uint8_t* r0 = &half[static_cast<size_t>(t.i0 / 4) * hstride];
+        const uint8_t* r1 = &half[static_cast<size_t>(t.i1 / 4) * hstride];
+        for (size_t k = 0; k < row.size(); ++k) row[k] = static_cast<uint16_t>(r0[k] * (4 - t.w) + r1[k] * t.w);
+        uint8_t* o = &px[static_cast<size_t>(y) * stride];
+        for (int x = 0; x < w; ++x, o += 4) {
+            const Tap& u = tx[static_cast<size_t>(x)];
+            const uint16_t* a = &row[static_cast<size_t>(u.i0)];
+            const uint16_t* b = &row[static_cast<size_t>(u.i1)];
+            o[0] = static_cast<uint8_t>((a[0] * (4 - u.w) + b[0] * u.w + 8) >> 4);
+            o[1] = static_cast<uint8_t>((a[1] * (4 - u.w) + b[1] * u.w + 8) >> 4);
+            o[2] = static_cast<uint8_t>((a[2] * (4 - u.w) + b[2] * u.w + 8) >> 4);
+        }
+    }
 }
 
 // Colour swap: red to green, green to blue, blue to red, for a dreamlike palette.

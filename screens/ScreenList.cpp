@@ -3,10 +3,12 @@
 #include <array>
 
 #include "round/LevelScenes.h"
+#include "screens/UI_Daubers.h"
 #include "screens/UI_DevGallery.h"
 #include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_Gallery.h"
 #include "screens/UI_HelpOverlay.h"
+#include "screens/UI_TutorialOverlay.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_LevelSelect.h"
 #include "screens/UI_Paused.h"
@@ -37,7 +39,9 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
     ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
     ScreenListEntry{SN::kGallery, K::Screen, UI_Gallery::Build, true},
+    ScreenListEntry{SN::kDaubers, K::Screen, UI_Daubers::Build, true},
     ScreenListEntry{SN::kHelpOverlay, K::Overlay, UI_HelpOverlay::Build, true},
+    ScreenListEntry{SN::kTutorialOverlay, K::Overlay, UI_TutorialOverlay::Build, true},
     ScreenListEntry{SN::kDevGallery, K::Screen, UI_DevGallery::Build, true},
     ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},
     ScreenListEntry{SN::kDevPicReveal, K::Screen, UI_DevOverlayHost::BuildPicReveal, true},

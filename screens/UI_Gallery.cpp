@@ -134,8 +134,10 @@ void UI_Gallery::Build(core::Scene& scene) {
         build::rect(safe, "pictureBacking", Place::topLeft(kPictureAt, kPictureSize), kBacking);
         auto& main = build::element(safe, "mainImage", Place::topLeft(kPictureAt, kPictureSize));
         g.mainImage = &main.addComponent<RawImage>();
+        auto pixels = std::make_shared<UI_GalleryFilter::SourcePixels>();
         for (const auto& info : PictureFilter::All()) {
             auto& filter = main.addComponent<UI_GalleryFilter>();
+            filter.sourceCache = pixels;
             filter.kind = info.kind;
             filter.image = g.mainImage;
             g.effectComponents.push_back(&filter);

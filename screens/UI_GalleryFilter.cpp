@@ -2,27 +2,43 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <span>
+
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
 #include "core/gfx/MaterialDraw.h"
 #include "core/ui/RawImage.h"
 
-core::Texture UI_GalleryFilter::Filtered(PictureFilter::Kind kind, const core::Texture& source) {
+core::Texture UI_GalleryFilter::Filtered(PictureFilter::Kind kind, const core::Texture& source, SourcePixels& cache) {
     core::Renderer* r = core::hasEngine() ? core::engine().system<core::Renderer>() : nullptr;
     if (!r || !source) return {};
-    std::vector<uint8_t> px = core::readTexturePixels(*r, source);
+    if (!(cache.texture == source) || cache.rgba.empty()) {
+        cache.texture = source;
+        cache.rgba = core::readTexturePixels(*r, source);
+    }
     const int w = source.width(), h = source.height();
-    if (!PictureFilter::Apply(kind, px, w, h)) return {};
-    core::Texture out = r->createStreamingTexture(w, h);
-    if (!out || SDL_UpdateTexture(out.sdl(), nullptr, px.data(), w * 4) != 0) return {};
-    return out;
+    if (cache.rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return {};
+    if (!cache.output || cache.output.width() != w || cache.output.height() != h) cache.output = r->createStreamingTexture(w, h);
+    if (!cache.output) return {};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(cache.output.sdl(), nullptr, &pixels, &pitch) != 0 || pitch != w * 4) {
+        if (pixels) SDL_UnlockTexture(cache.output.sdl());
+        return {};
+    }
+    std::span<uint8_t> px(static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch) * static_cast<size_t>(h));
+    std::copy(cache.rgba.begin(), cache.rgba.begin() + static_cast<std::ptrdiff_t>(px.size()), px.begin());
+    const bool ok = PictureFilter::Apply(kind, px, w, h);
+    SDL_UnlockTexture(cache.output.sdl());
+    return ok ? cache.output : core::Texture{};
 }
 
 void UI_GalleryFilter::onEnable() {
     if (!image || !image->texture) return;  // nothing shown yet: the next picture brings it
     source_ = image->texture;
-    filtered_ = Filtered(kind, source_);
+    filtered_ = Filtered(kind, source_, *sourceCache);
     if (!filtered_) {
         core::logError(std::string("gallery: the effect ") + PictureFilter::NameKey(kind) + " could not be applied");
         source_ = {};

@@ -17,6 +17,12 @@ void UI_HelpOverlay::Build(core::Scene& scene) {
     });
 }
 
+void UI_HelpOverlay::InitOverlay() {
+    if (overlayHasBeenInitialised) return;
+    overlayHasBeenInitialised = true;
+    InitScreen();
+}
+
 void UI_HelpOverlay::InitScreen() {
     InitScreenBase();
     ZvAnalytics::LogScreen("Help");

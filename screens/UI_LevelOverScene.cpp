@@ -11,6 +11,7 @@
 #include "core/ui/CanvasGroup.h"
 #include "core/ui/UiBuild.h"
 #include "screens/UI_GameComplete.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_LevelOverHouseAds.h"
 #include "screens/UI_LevelOver_StatCard.h"
@@ -205,6 +206,7 @@ void UI_LevelOver::Build(core::Scene& scene) {
         title.effectDistance = {0, 4};
 
         HouseAds(scene, lo);
+        Pop_Scene_HelpButton::Place(f.safeArea, HelpScreen::LevelOver, Place::topLeft({894, 48}, {150, 150}));
 
         lo.treasuresOverlay = HandleOf(UI_TreasuresOverlay::Build(scene));
         auto& reveal = UI_PicReveal::Build(scene);

@@ -79,10 +79,10 @@ Pop_HelpOverlay& Pop_HelpOverlay::Spawn(core::GameObject& parent) {
     for (const auto& def : kPages) help.pages.push_back(&BuildPage(panel.gameObject(), def));
 
     auto& paging = build::element(panel.gameObject(), "paging", Place::bottom(40, {760, 150}));
-    help.prevButton = &build::button(paging, "prevButton", "sprites/ui/button_next.svg", Place::topLeft({0, 0}, {150, 150}));
-    help.prevButton->gameObject().setLocalScale({-1, 1});
-    help.nextButton = &build::button(paging, "nextButton", "sprites/ui/button_next.svg", Place::topLeft({610, 0}, {150, 150}));
-    for (Button* b : {help.prevButton, help.nextButton}) b->gameObject().addComponent<ButtonAnimator>();
+    help.prevButton = &build::button(paging, "prevButton", "sprites/ui/back_arrow.svg", Place::topLeft({0, 0}, {150, 150}));
+    help.nextButton = &build::button(paging, "nextButton", "sprites/ui/back_arrow.svg", Place{{0, 0}, {0, 0}, {0.5f, 0.5f}, {610 + 75, 75}, {150, 150}});
+    help.nextButton->gameObject().setLocalScale({-1, 1});  // the back arrow, pointing on
+    help.prevButton->gameObject().addComponent<ButtonAnimator>();  // its scale tween would undo the mirror on next
     help.pageNumberText = &build::text(paging, "pageNumber", "", 48, Place::topLeft({180, 20}, {400, 110}), kInk);
     paging.setActive(false);
     return help;

@@ -30,6 +30,7 @@ inline constexpr const char* kDevGallery = "UI_DevGallery";  // seeds pictures o
 // Overlays: added on top of the current screen, unloaded when closed.
 inline constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";
 inline constexpr const char* kHelpOverlay = "UI_HelpOverlay";
+inline constexpr const char* kTutorialOverlay = "UI_TutorialOverlay";
 inline constexpr const char* kControlsSelectOverlay = "UI_ControlsSelectOverlay";
 inline constexpr const char* kCreditsOverlay = "UI_CreditsOverlay";
 inline constexpr const char* kClearSaveGameOverlay = "UI_ClearSaveGameOverlay";
