@@ -47,7 +47,7 @@ double CpuMs() {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** /*argv*/) {
     const auto dir = std::filesystem::temp_directory_path() / ("bingo_gallery_bench_" + std::to_string(getpid()));
     core::files::setPersistentDataPath(dir.string());
     auto engine = core::createEngine(core::EngineConfig{.headless = true});
@@ -64,7 +64,8 @@ int main() {
     std::printf("picture %dx%d\n", picture.width(), picture.height());
 
     // Medians: the machine may be shared, and one slow run says little.
-    constexpr int kRuns = 31;
+    // Any argument (the test command's short mode) times fewer runs.
+    const int kRuns = argc > 1 ? 3 : 31;
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
