@@ -170,54 +170,66 @@ void BoxBlur(Px px, int w, int h, int r) {
     }
 }
 
-// Soft focus works at half size: a blur keeps no fine detail, so blurring a
-// quarter of the pixels and smoothing them back up looks the same for a
-// quarter of the cost. Very small pictures are blurred as they are.
+// Soft focus works at a quarter of the size each way: a blur keeps no fine
+// detail, so blurring a sixteenth of the pixels and smoothing them back up
+// with bilinear weights looks the same for a fraction of the cost. Small
+// pictures are blurred as they are.
 void SoftBlur(Px px, int w, int h) {
     const int r = std::max(1, std::min(w, h) / 160);
-    if (w < 64 || h < 64) {
+    constexpr int k = 4;
+    if (w < 16 * k || h < 16 * k) {
         BoxBlur(px, w, h, r);
         return;
     }
-    const int hw = w / 2, hh = h / 2;
-    const size_t stride = static_cast<size_t>(w) * 4, hstride = static_cast<size_t>(hw) * 4;
-    std::vector<uint8_t> half(hstride * static_cast<size_t>(hh));
-    for (int y = 0; y < hh; ++y) {
-        const uint8_t* a = &px[static_cast<size_t>(2 * y) * stride];
-        const uint8_t* b = a + stride;
-        uint8_t* o = &half[static_cast<size_t>(y) * hstride];
-        for (int x = 0; x < hw; ++x, a += 8, b += 8, o += 4)
-            for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>((a[c] + a[c + 4] + b[c] + b[c + 4] + 2) >> 2);
+    const int sw = w / k, sh = h / k;
+    const size_t stride = static_cast<size_t>(w) * 4, sstride = static_cast<size_t>(sw) * 4;
+    std::vector<uint8_t> small(sstride * static_cast<size_t>(sh));
+    std::vector<int> acc(static_cast<size_t>(sw) * 3);
+    for (int y = 0; y < sh; ++y) {
+        std::fill(acc.begin(), acc.end(), 0);
+        for (int dy = 0; dy < k; ++dy) {
+            const uint8_t* p = &px[static_cast<size_t>(y * k + dy) * stride];
+            int* a = acc.data();
+            for (int x = 0; x < sw; ++x, a += 3)
+                for (int dx = 0; dx < k; ++dx, p += 4) {
+                    a[0] += p[0];
+                    a[1] += p[1];
+                    a[2] += p[2];
+                }
+        }
+        uint8_t* o = &small[static_cast<size_t>(y) * sstride];
+        for (int x = 0; x < sw; ++x, o += 4)
+            for (size_t c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>(acc[static_cast<size_t>(x) * 3 + c] / (k * k));
     }
-    BoxBlur(half, hw, hh, std::max(1, r / 2));
-    // Back up with bilinear weights: each full pixel's centre lies between
-    // four half pixels, a quarter or three quarters of the way across.
+    BoxBlur(small, sw, sh, std::max(1, r / k));
+    // Back up with bilinear weights in sixteenths.
     struct Tap {
         int i0, i1, w;
     };
-    auto taps = [](int n, int halfN) {
+    auto taps = [](int n, int sn) {
         std::vector<Tap> t(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
-            const int f = std::clamp(2 * i - 1, 0, 4 * (halfN - 1));  // in quarters of a half pixel
-            t[static_cast<size_t>(i)] = {(f >> 2) * 4, std::min((f >> 2) + 1, halfN - 1) * 4, f & 3};
+            // Centre of full pixel i on the small grid, in sixteenths: (i + 0.5) / k - 0.5.
+            const int f = std::clamp((2 * i + 1) * 8 / k - 8, 0, 16 * (sn - 1));
+            t[static_cast<size_t>(i)] = {(f >> 4) * 4, std::min((f >> 4) + 1, sn - 1) * 4, f & 15};
         }
         return t;
     };
-    const std::vector<Tap> tx = taps(w, hw), ty = taps(h, hh);
-    std::vector<uint16_t> row(static_cast<size_t>(hw) * 4);
+    const std::vector<Tap> tx = taps(w, sw), ty = taps(h, sh);
+    std::vector<uint16_t> row(sstride);
     for (int y = 0; y < h; ++y) {
         const Tap& t = ty[static_cast<size_t>(y)];
-        const uint8_t* r0 = &half[static_cast<size_t>(t.i0 / 4) * hstride];
-        const uint8_t* r1 = &half[static_cast<size_t>(t.i1 / 4) * hstride];
-        for (size_t k = 0; k < row.size(); ++k) row[k] = static_cast<uint16_t>(r0[k] * (4 - t.w) + r1[k] * t.w);
+        const uint8_t* r0 = &small[static_cast<size_t>(t.i0 / 4) * sstride];
+        const uint8_t* r1 = &small[static_cast<size_t>(t.i1 / 4) * sstride];
+        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<uint16_t>(r0[i] * (16 - t.w) + r1[i] * t.w);
         uint8_t* o = &px[static_cast<size_t>(y) * stride];
         for (int x = 0; x < w; ++x, o += 4) {
             const Tap& u = tx[static_cast<size_t>(x)];
             const uint16_t* a = &row[static_cast<size_t>(u.i0)];
             const uint16_t* b = &row[static_cast<size_t>(u.i1)];
-            o[0] = static_cast<uint8_t>((a[0] * (4 - u.w) + b[0] * u.w + 8) >> 4);
-            o[1] = static_cast<uint8_t>((a[1] * (4 - u.w) + b[1] * u.w + 8) >> 4);
-            o[2] = static_cast<uint8_t>((a[2] * (4 - u.w) + b[2] * u.w + 8) >> 4);
+            o[0] = static_cast<uint8_t>((a[0] * (16 - u.w) + b[0] * u.w + 128) >> 8);
+            o[1] = static_cast<uint8_t>((a[1] * (16 - u.w) + b[1] * u.w + 128) >> 8);
+            o[2] = static_cast<uint8_t>((a[2] * (16 - u.w) + b[2] * u.w + 128) >> 8);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "screens/TextStyle.h"
 #include "screens/UI_LuckyCharm.h"
 #include "services/ZvAnalytics.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
 #include "ui/MenuScene.h"
@@ -239,5 +240,6 @@ void UI_Powerups::Build(core::Scene& scene) {
         back.gameObject().addComponent<ButtonAnimator>();
         u.buttonBack = &back;
         u.controllerBackButtonGO = &back.gameObject();
+        Pop_Scene_HelpButton::Place(root, HelpScreen::Powerups, Place::topLeft({910, 56}, {134, 134}));
     });
 }

@@ -20,6 +20,7 @@
 #include "screens/RayRotate.h"
 #include "screens/TextStyle.h"
 #include "services/ZvAnalytics.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
 #include "ui/MenuScene.h"
@@ -424,5 +425,6 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         backButton.gameObject().addComponent<ButtonAnimator>();
         w.buttonBack = &backButton;
         w.controllerBackButtonGO = &backButton.gameObject();
+        Pop_Scene_HelpButton::Place(root, HelpScreen::Spinner, Place::topLeft({910, 56}, {134, 134}));
     });
 }
