@@ -1,7 +1,5 @@
 #include "screens/UI_GalleryFilter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <span>
 
@@ -22,16 +20,8 @@ core::Texture UI_GalleryFilter::Filtered(PictureFilter::Kind kind, const core::T
     if (cache.rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4) return {};
     if (!cache.output || cache.output.width() != w || cache.output.height() != h) cache.output = r->createStreamingTexture(w, h);
     if (!cache.output) return {};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(cache.output.sdl(), nullptr, &pixels, &pitch) != 0 || pitch != w * 4) {
-        if (pixels) SDL_UnlockTexture(cache.output.sdl());
-        return {};
-    }
-    std::span<uint8_t> px(static_cast<uint8_t*>(pixels), static_cast<size_t>(pitch) * static_cast<size_t>(h));
-    std::copy(cache.rgba.begin(), cache.rgba.begin() + static_cast<std::ptrdiff_t>(px.size()), px.begin());
-    const bool ok = PictureFilter::Apply(kind, px, w, h);
-    SDL_UnlockTexture(cache.output.sdl());
+    cache.scratch.assign(cache.rgba.begin(), cache.rgba.begin() + static_cast<std::ptrdiff_t>(w) * h * 4);
+    const bool ok = PictureFilter::Apply(kind, cache.scratch, w, h) && core::writeTexturePixels(cache.output, cache.scratch);
     return ok ? cache.output : core::Texture{};
 }
 

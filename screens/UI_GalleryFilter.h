@@ -6,7 +6,7 @@
 //
 // Reading a picture back from its texture costs more than most passes, so
 // the filters of one image share the pixels of the last picture they read,
-// and write into one shared texture, filtered in place while it is locked.
+// and write into one shared texture.
 //
 // Ownership: a component on the large picture's object; it borrows that
 // object's RawImage, owns the filtered texture and shares the pixel cache.
@@ -31,6 +31,7 @@ public:
         // The filtered copy: one texture for all the filters of an image,
         // since only one shows at a time.
         core::Texture output;
+        std::vector<uint8_t> scratch;  // the pass works here, then uploads
     };
 
     PictureFilter::Kind kind = PictureFilter::Kind::Greyscale;

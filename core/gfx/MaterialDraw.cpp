@@ -252,4 +252,9 @@ std::vector<uint8_t> readTexturePixels(Renderer& r, const Texture& t) {
     return px;
 }
 
+bool writeTexturePixels(const Texture& t, const std::vector<uint8_t>& rgba) {
+    if (!t || rgba.size() != static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4) return false;
+    return SDL_UpdateTexture(t.sdl(), nullptr, rgba.data(), t.width() * 4) == 0;
+}
+
 }  // namespace core

@@ -47,5 +47,8 @@ Texture composeAlphaMask(Renderer& r, const Texture& color, const Texture& mask,
 // RGBA bytes (row-major, 4 per pixel) of a texture, read back through a
 // render target; empty on failure.
 std::vector<uint8_t> readTexturePixels(Renderer& r, const Texture& t);
+// Replaces every pixel of a streaming texture with `rgba` (row-major, 4
+// bytes a pixel, exactly width x height); false when it could not.
+bool writeTexturePixels(const Texture& t, const std::vector<uint8_t>& rgba);
 
 }  // namespace core
