@@ -159,6 +159,11 @@ int App::runScript() {
     engine_->frame(1.f / 60.f, !opts_.headless);
     // Headless runs draw only when a screenshot asks; a window draws always.
     while (!engine_->quitRequested() && runner.step()) engine_->frame(1.f / 60.f, !opts_.headless);
+    if (engine_->quitRequested() && !runner.finished() && !runner.quitIsExpected()) {
+        std::cerr << "the game quit before the script ended\n";
+        logError("the game quit before the script ended");
+        return 1;
+    }
     if (runner.failed()) {
         std::cerr << runner.error() << "\n";
         logError(runner.error());

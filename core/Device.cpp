@@ -131,5 +131,6 @@ void keepScreenAwake(bool awake) {
 
 void quit() { state().quit = true; }
 bool quitRequested() { return state().quit; }
+void clearQuitRequest() { state().quit = false; }
 
 }  // namespace core::device

@@ -46,5 +46,7 @@ void keepScreenAwake(bool awake);
 // Asks the app to quit at the end of the current frame.
 void quit();
 bool quitRequested();
+// Takes a quit request back (tests that quit and go on with a new engine).
+void clearQuitRequest();
 
 }  // namespace core::device

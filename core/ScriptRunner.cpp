@@ -112,7 +112,7 @@ void ScriptRunner::setHitTester(std::function<std::optional<Vec2>(const GameObje
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string& text, std::string& error) {
     static const char* verbs[] = {"wait", "frames", "tap", "tap-if", "key", "expect-screen", "expect-text",
-                                  "expect-pixel", "screenshot", "quit"};
+                                  "expect-pixel", "expect-hidden", "expect-shown", "expect-quit", "screenshot", "quit"};
     // A repeat block is unrolled here, so the runner sees plain commands that
     // keep the line numbers of the block they came from.
     struct Block {
@@ -175,8 +175,8 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
             if (!parsePixelCheck(c.arg)) return bad("expected X Y #RRGGBB [tolerance]");
         } else if (c.verb == "key") {
             if (!keyByName(c.arg)) return bad("unknown key (escape, back, space, enter or one letter)");
-        } else if (c.verb == "quit") {
-            if (!c.arg.empty()) return bad("quit takes no argument");
+        } else if (c.verb == "quit" || c.verb == "expect-quit") {
+            if (!c.arg.empty()) return bad(c.verb + " takes no argument");
         } else if (c.arg.empty()) {
             return bad("missing argument");
         }
@@ -203,6 +203,10 @@ bool ScriptRunner::step() {
     if (framesToRun_ > 0) {
         --framesToRun_;
         return true;
+    }
+    if (expectingQuit_) {
+        fail(*expectingQuit_, "the game did not quit");
+        return false;
     }
     while (next_ < commands_.size()) {
         const ScriptCommand& c = commands_[next_++];
@@ -253,6 +257,19 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         framesToRun_ = static_cast<int>(c.number);
     } else if (c.verb == "quit") {
         finished_ = true;
+    } else if (c.verb == "expect-quit") {
+        expectingQuit_ = &c;
+        framesToRun_ = 60;
+    } else if (c.verb == "expect-hidden") {
+        // Present but not shown: a hidden object is still found by its path.
+        GameObject* obj = engine_.scenes().findObject(c.arg);
+        if (!obj) return fail(c, "no object \"" + c.arg + "\""), false;
+        if (const size_t n = engine_.scenes().countObjects(c.arg); n > 1)
+            return fail(c, std::to_string(n) + " objects match \"" + c.arg + "\" (give a longer path)"), false;
+        if (obj->activeInHierarchy()) return fail(c, "object \"" + c.arg + "\" is shown"), false;
+    } else if (c.verb == "expect-shown") {
+        const Lookup l = present(c.arg);
+        if (!l.obj) return fail(c, l.why), false;
     } else if (c.verb == "key") {
         input().injectKey(*keyByName(c.arg));
         framesToRun_ = 1;

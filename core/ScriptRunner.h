@@ -19,7 +19,11 @@
 //                            the rendered frame at x y (design pixels)
 //                            has that colour, each channel within the
 //                            tolerance (default 24)
+//   expect-hidden backToQuitOverlay   the object exists and is not shown
+//   expect-shown callSpeed_5/tick     the object exists and is shown
 //   screenshot out.png
+//   expect-quit              the game quits within a second (exit code 0);
+//                            a game that quits at any other command fails
 //   quit
 //   repeat 33                the commands up to the matching "end" run
 //     tap nextDaub           33 times (blocks nest; a failure names the
@@ -66,6 +70,11 @@ public:
     bool step();
     bool finished() const { return finished_; }
     bool failed() const { return !error_.empty(); }
+    // The game quitting now is what the script waits for: an expect-quit
+    // runs or is the next command.
+    bool quitIsExpected() const {
+        return expectingQuit_ || (framesToRun_ == 0 && next_ < commands_.size() && commands_[next_].verb == "expect-quit");
+    }
     const std::string& error() const { return error_; }
 
     // Hooks ------------------------------------------------------------------
@@ -99,6 +108,7 @@ private:
     int framesToRun_ = 0;
     Vec2 tapPoint_{};
     bool finished_ = false;
+    const ScriptCommand* expectingQuit_ = nullptr;
     std::string error_;
 };
 

@@ -41,13 +41,17 @@ std::vector<core::ui::Text*> Localization_ActiveLabelsOfLoadedScenes() {
     return out;
 }
 
+Localization_LabelRecord Localization_RecordOf(const core::ui::Text& t) { return {t.text, t.gameObject().path()}; }
+
 void Localization_ForgetVanishedLabels(Localization_LabelTexts& texts) {
     if (texts.empty()) return;
     const std::unordered_set<const core::ui::Text*> live = allLabelsOfLoadedScenes();
-    std::erase_if(texts, [&](const auto& entry) { return !live.contains(entry.first); });
+    std::erase_if(texts, [&](const auto& entry) {
+        return !live.contains(entry.first) || entry.first->gameObject().path() != entry.second.path;
+    });
 }
 
 void Localization_RestoreTexts(Localization_LabelTexts& texts) {
     Localization_ForgetVanishedLabels(texts);
-    for (auto& [label, text] : texts) label->text = text;
+    for (auto& [label, record] : texts) label->text = record.text;
 }

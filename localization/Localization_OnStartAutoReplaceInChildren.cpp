@@ -16,6 +16,6 @@ void Localization_OnStartAutoReplaceInChildren::ReplaceAllText() {
 }
 
 void Localization_OnStartAutoReplaceInChildren::ReplaceString(core::ui::Text& t) {
-    originalStringDict[&t] = t.text;
+    originalStringDict[&t] = Localization_RecordOf(t);
     t.text = LocalizationDatabase::TranslateString(t.text, testLanguage);
 }

@@ -25,11 +25,15 @@ std::vector<Localization_SceneAutoReplacer*> Localization_SceneAutoReplacer::All
     return out;
 }
 
+// Every replacer translates the labels of all loaded scenes, so one that
+// came with a later scene (an overlay) remembers the earlier scenes' labels
+// already translated. Reverting newest first undoes the passes in the order
+// opposite to how they were made, which leaves every label with its key;
+// translating oldest first then reaches every key.
 void Localization_SceneAutoReplacer::RetranslateAllScenes() {
-    for (Localization_SceneAutoReplacer* r : AllActive()) {
-        r->RevertStrings();
-        r->Convert();
-    }
+    const std::vector<Localization_SceneAutoReplacer*> all = AllActive();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->RevertStrings();
+    for (Localization_SceneAutoReplacer* r : all) r->Convert();
 }
 
 void Localization_SceneAutoReplacer::Convert() {
@@ -65,7 +69,7 @@ void Localization_SceneAutoReplacer::ReplaceString2(std::string& worldLabelText)
 }
 
 void Localization_SceneAutoReplacer::ReplaceString(core::ui::Text& t) {
-    originalStringDict[&t] = t.text;
+    originalStringDict[&t] = Localization_RecordOf(t);
     t.text = LocalizationDatabase::TranslateString(t.text, testLanguage);
 }
 

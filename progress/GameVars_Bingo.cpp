@@ -63,7 +63,9 @@ void GameVars_Bingo::LoadLocal() {
         return;
     }
     if (text->empty()) return;
-    if (saveState.FromJson(*text)) return;
+    const bool readWhole = saveState.FromJson(*text);
+    ClampSettings();
+    if (readWhole) return;
 
     // Keep the player's only copy out of the way of the next save, so the
     // progress in it can still be recovered by hand.
@@ -73,6 +75,24 @@ void GameVars_Bingo::LoadLocal() {
     } else {
         core::logError("save file " + name + " could not be read fully and could not be moved aside");
     }
+}
+
+// A save edited by hand (or by an older build) may hold settings outside
+// what the game can show; they load as the nearest value it can.
+void GameVars_Bingo::ClampSettings() {
+    auto clampTo = [](auto& v, auto lo, auto hi, const char* name) {
+        // NaN compares false both ways; it becomes the upper end.
+        const auto c = (v >= lo && v <= hi) ? v : (v < lo ? lo : hi);
+        if (c != v) {
+            core::logError(std::string("save file: ") + name + " " + std::to_string(v) + " is out of range, using " +
+                           std::to_string(c));
+            v = c;
+        }
+    };
+    clampTo(saveState.musicVolume, 0.f, 1.f, "musicVolume");
+    clampTo(saveState.sfxVolume, 0.f, 1.f, "sfxVolume");
+    clampTo(saveState.voVolume, 0.f, 1.f, "voVolume");
+    clampTo(saveState.currentCallSpeedIndex, kMinCallSpeedIndex, kMaxCallSpeedIndex, "currentCallSpeedIndex");
 }
 
 // ---- general rules -------------------------------------------------------------

@@ -52,6 +52,11 @@ public:
     // save keeps the values it could not supply, is logged, and is moved
     // aside to "<name>.bad" so the next save does not destroy it.
     void LoadLocal();
+    // Brings the volumes (0 ... 1) and the call speed (-1 ... 3) of the
+    // record into range, with a log line for each value changed.
+    void ClampSettings();
+    static constexpr int32_t kMinCallSpeedIndex = -1;
+    static constexpr int32_t kMaxCallSpeedIndex = 3;
 
     // ---- general rules ----
     const ::GameplaySettings& GameplaySettings() const;

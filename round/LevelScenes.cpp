@@ -18,6 +18,7 @@
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
 #include "round/RoundLayoutSlot.h"
+#include "round/AutoDaubAssist.h"
 #include "round/RoundTestHook.h"
 #include "round/SpriteLabel.h"
 #include "ui/LevelLoader.h"
@@ -234,6 +235,7 @@ void BuildRoundScene(core::Scene& scene) {
     round.luckyCharmGO = &charm;
 
     BuildCountdown(scene.createRoot("countdown"), round);
+    scene.createRoot("autoDaubAssist").addComponent<AutoDaubAssist>();
     if (core::hasEngine() && core::engine().headless()) scene.createRoot("roundTestHook").addComponent<RoundTestHook>();
 }
 

@@ -15,6 +15,15 @@
 #include "screens/UI_Powerups.h"
 #include "screens/UI_QuestSelection.h"
 #include "screens/UI_WheelOfFortune.h"
+#include "screens/UI_AwardsOverlay.h"
+#include "screens/UI_ClearSaveGame.h"
+#include "screens/UI_ControlsSelectOverlay.h"
+#include "screens/UI_Credits.h"
+#include "screens/UI_Languages.h"
+#include "screens/UI_OptionsMenuOverlay.h"
+#include "screens/UI_SplashScreen.h"
+#include "screens/UI_ViewUnlocks.h"
+#include "screens/UI_TitleScreen.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
 
@@ -29,6 +38,15 @@ void BuildHud(core::Scene& scene) { UI_Paused::Build(scene, LevelScenes::BuildHu
 constexpr std::array kEntries{
     ScreenListEntry{SN::kBackgroundScene, K::Added, ScreenFramework::BuildBackgroundScene, false},
     ScreenListEntry{SN::kRequiredObjects, K::Added, ScreenFramework::BuildRequiredObjects, false},
+    ScreenListEntry{SN::kSplash, K::Screen, UI_SplashScreen::Build, false},
+    ScreenListEntry{SN::kTitle, K::Screen, UI_TitleScreen::Build, true},
+    ScreenListEntry{SN::kControlsOverlay, K::Overlay, UI_OptionsMenuOverlay::BuildControlsOverlayScene, true},
+    ScreenListEntry{SN::kControlsSelectOverlay, K::Overlay, UI_ControlsSelectOverlay::Build, true},
+    ScreenListEntry{SN::kAwardsOverlay, K::Overlay, UI_AwardsOverlay::Build, true},
+    ScreenListEntry{SN::kCreditsOverlay, K::Overlay, UI_Credits::Build, true},
+    ScreenListEntry{SN::kClearSaveGameOverlay, K::Overlay, UI_ClearSaveGame::Build, true},
+    ScreenListEntry{SN::kLanguages, K::Screen, UI_Languages::Build, true},
+    ScreenListEntry{SN::kViewUnlocks, K::Screen, UI_ViewUnlocks::Build, true},
     ScreenListEntry{SN::kWheelOfFortune, K::Screen, UI_WheelOfFortune::Build, true},
     ScreenListEntry{SN::kLandSelection, K::Screen, UI_QuestSelection::Build, true},
     ScreenListEntry{SN::kLevelSelect, K::Screen, UI_LevelSelect::Build, true},

@@ -23,6 +23,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from art_menus import menu_items  # noqa: E402
 from artlib import (Svg, arc_d, circle, circle_d, dark, ellipse, g, glow_circle, ground_shadow,  # noqa: E402
                     heart_d, light, lightness, mix, num, path, polar, pts_d, rect, regular_pts, rrect_d,
                     shadow_path, shadow_rrect, smooth_open_d, soft_circle_shadow, sparkle_d, star_d, top_gloss,
@@ -1794,6 +1795,8 @@ def catalogue():
     add('cover/cover_star.svg', cover_star, 'star iris: scale up from the centre to cover the screen')
     add('cover/cover_circle.svg', cover_circle, 'round iris: scale up from the centre to cover the screen')
     add('cover/cover_wipe.svg', cover_wipe, 'wipe sheet with a bubbly top edge: slide up to cover')
+    for rel, builder, purpose in menu_items():
+        add(rel, builder, purpose)
     return items
 
 

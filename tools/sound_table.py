@@ -67,6 +67,12 @@ GROUPS = {
         "RemovePiece": player(["remove_piece"], volume=0.7, pitch=(0.95, 1.05)),
         "RevealPicture": player(["reveal_picture"], volume=0.8, interrupt=False),
     },
+    # What the settings' volume sliders play when let go, so the new level is
+    # heard at once (the music slider needs none: the music plays throughout).
+    "settings": {
+        "PreviewSfx": player(["coin_chime"], volume=0.75),
+        "PreviewVoice": voice("clip list replaced by a number call of the current voice"),
+    },
 }
 
 # Players reached through a component field rather than a group name.

@@ -80,7 +80,8 @@ void InstallStartup(core::App& app) {
             core::App::requestExit(2);
             return;
         }
-        InstallProcessObjects(engine, first);  // game state reset then loaded, every start
+        // The splash is outside the navigator, whose first screen is the title.
+        InstallProcessObjects(engine, first == SceneNames::kSplash ? std::string() : first);  // game state reset then loaded
         engine.scenes().loadScene(first);
     });
 }

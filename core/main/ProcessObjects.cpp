@@ -4,9 +4,12 @@
 #include "audio_anim/MusicController.h"
 #include "audio_anim/SoundTable.h"
 #include "content/ImageLoader.h"
+#include "progress/AssistSettings.h"
 #include "core/Engine.h"
 #include "services/GetAdvertisingID.h"
 #include "services/ZvAnalytics.h"
+#include "services/ZvLinks.h"
+#include "ui/SKUHelper.h"
 #include "ui/ScreenFramework.h"
 #include "ui/UIHelper.h"
 
@@ -27,6 +30,8 @@ void CreateServiceObjects(core::Engine& engine) {
     ImageLoader::Inst();
     UIHelper::buttonClickSound = [](core::ui::Button& b) { MusicController::PlayButtonClick(&b); };
     ZvAnalytics::Inst();
+    ZvLinks::platformIsIOS = [] { return SKUHelper::IsIOS(); };
+    AssistSettings::Load();
     engine.scenes().persistentScene().createRoot("GetAdvertisingID").addComponent<GetAdvertisingID>();
 }
 

@@ -144,6 +144,7 @@ TEST_P(ScriptUiTest, TapsAndTextsAsAPlayerSeesThem) {
         ui::build::button(canvas, "buttonUnder", "", ui::Place::at({0.5f, 0.6f}, {300, 150}));
         ui::build::rect(canvas, "blocker", ui::Place::at({0.5f, 0.6f}, {600, 400}), Color::black()).raycastTarget = true;
         ui::build::text(canvas, "label", "Hello", 40, ui::Place::at({0.5f, 0.9f}, {400, 80}));
+        ui::build::text(canvas, "hiddenLabel", "Gone", 40, ui::Place::at({0.5f, 0.95f}, {400, 80})).gameObject().setActive(false);
         auto& hidden = ui::build::button(canvas, "hiddenButton", "", ui::Place::at({0.5f, 0.4f}, {300, 100}));
         hidden.onClick.addListener([&clicks] { clicks += 100; });
         hidden.gameObject().setActive(false);
@@ -168,4 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UiRunCase{"tap buttonUnder", "is covered by \"Canvas/blocker\""},
                       UiRunCase{"expect-pixel 540 1152 #FFFFFF", "line 1 (expect-pixel 540 1152 #FFFFFF): the pixel is #000000"},
                       UiRunCase{"expect-pixel 5000 10 #FFFFFF", "no pixel there"},
-                      UiRunCase{"expect-text label Goodbye", "the text is \"Hello\""}));
+                      UiRunCase{"expect-text label Goodbye", "the text is \"Hello\""},
+                      UiRunCase{"tap buttonFree\nexpect-hidden hiddenLabel\nexpect-shown label", ""},
+                      UiRunCase{"expect-hidden label", "object \"label\" is shown"},
+                      UiRunCase{"expect-shown hiddenLabel", "object \"hiddenLabel\" is inactive"},
+                      UiRunCase{"expect-hidden noSuchThing", "no object \"noSuchThing\""},
+                      UiRunCase{"expect-quit", "the game did not quit"}));

@@ -92,6 +92,23 @@ TEST_F(SceneTextReplacement, LanguageChangeRetranslatesEveryReplacedLabel) {
     EXPECT_EQ(level.text, kLevelRussian);
 }
 
+// An overlay's replacer comes after the screen's and sees the screen's
+// labels already translated; a language change still reaches them.
+TEST_F(SceneTextReplacement, LanguageChangeReachesTheScreenUnderAnOverlay) {
+    Text& level = label(*canvas, "level", kLevel);
+    addSceneReplacer(*scene);
+    core::Scene* overlay = engine->scenes().loadSceneAdditiveNow("Overlay");
+    Text& next = label(overlay->createRoot("OverlayCanvas"), "next", "loctxt_next");
+    addSceneReplacer(*overlay);
+    ASSERT_EQ(level.text, kLevelEnglish);
+
+    changeLanguage(L::Korean);
+    EXPECT_EQ(level.text, kLevelKorean);
+    EXPECT_EQ(next.text, kNextKorean);
+    changeLanguage(L::Russian);
+    EXPECT_EQ(level.text, kLevelRussian);
+}
+
 TEST_F(SceneTextReplacement, SecondPassWithoutRevertRemembersTheTranslation) {
     Text& level = label(*canvas, "level", kLevel);
     Localization_SceneAutoReplacer& replacer = addSceneReplacer(*scene);

@@ -11,6 +11,7 @@
 #include "core/ui/Button.h"
 #include "screens/UI_Paused.h"
 #include "services/ZvAnalytics.h"
+#include "ui/SceneNames.h"
 
 namespace leveltest {
 namespace {
@@ -249,7 +250,11 @@ TEST_F(LevelTest, PausePanelContinuesAndRestartsTheSameLevel) {
     hud->PauseClicked(nullptr);
     Frames(1);  // the panel sets itself up once shown
     UI_Paused* panel = hud->pausedContainerScr;
-    EXPECT_FALSE(panel->buttonControls->gameObject().activeSelf()) << "its overlay is not in the game yet";
+    // Each button shows exactly while the scene it opens is in the game.
+    auto& scenes = core::engine().scenes();
+    EXPECT_EQ(panel->buttonControls->gameObject().activeSelf(), scenes.isRegistered(SceneNames::kControlsOverlay));
+    EXPECT_EQ(panel->buttonQuit->gameObject().activeSelf(), scenes.isRegistered(SceneNames::kTitle));
+    EXPECT_EQ(panel->buttonHelp->gameObject().activeSelf(), scenes.isRegistered(SceneNames::kHelpOverlay));
     panel->buttonContinue->press();
     EXPECT_FALSE(GameControllerScript::isPaused);
     EXPECT_FLOAT_EQ(core::time().timeScale, 1.f);
