@@ -10,6 +10,7 @@
 #include "core/ui/UiBuild.h"
 #include "progress/AssistSettings.h"
 #include "progress/GameVars.h"
+#include "round/GameControllerScript.h"
 #include "progress/SaveData.h"
 #include "screens/ButtonFlag.h"
 #include "screens/MenuLook.h"
@@ -152,7 +153,7 @@ void BuildFlags(core::GameObject& panel, float y) {
 
 Button& LinkButton(core::GameObject& panel, const char* name, const char* icon, const char* caption, float x, float y) {
     auto& b = MenuLook::RoundButton(panel, name, icon, Place::topLeft({x - 70, y}, {140, 140}));
-    auto& t = MenuLook::PanelText(panel, std::string(name) + "Caption", caption, 34, Place::topLeft({x - 140, y + 140}, {280, 84}),
+    auto& t = MenuLook::PanelText(panel, std::string(name) + "Caption", caption, 34, Place::topLeft({x - 118, y + 140}, {236, 84}),
                                   TextAnchor::UpperCenter);
     t.lineSpacing = 0.95f;
     return b;
@@ -178,8 +179,14 @@ void UI_ControlsSelectOverlay::Build(core::Scene& scene) {
         BuildCallSpeed(o, panel, 570);
         BuildAutoDaub(o, panel, 845);
         BuildFlags(panel, 975);
-        o.buttonSupportPage = &LinkButton(panel, "buttonSupportPage", "sprites/ui/icon_support.svg", "loctxt_support", 230, 1335);
-        o.buttonPrivacyPolicy = &LinkButton(panel, "buttonPrivacyPolicy", "sprites/ui/icon_privacy.svg", "loctxt_privacy_policy", 480, 1335);
-        o.buttonClearSaveGame = &LinkButton(panel, "buttonClearSaveGame", "sprites/ui/icon_trash.svg", "loctxt_clear_save", 730, 1335);
+        // A round in progress writes into the saved record when it ends, so
+        // the saved game cannot be cleared from under it.
+        const bool inRound = GameControllerScript::isPaused;
+        const float x0 = inRound ? 330 : 230, dx = inRound ? 300 : 250;
+        o.buttonSupportPage = &LinkButton(panel, "buttonSupportPage", "sprites/ui/icon_support.svg", "loctxt_support", x0, 1335);
+        o.buttonPrivacyPolicy =
+            &LinkButton(panel, "buttonPrivacyPolicy", "sprites/ui/icon_privacy.svg", "loctxt_privacy_policy", x0 + dx, 1335);
+        if (!inRound)
+            o.buttonClearSaveGame = &LinkButton(panel, "buttonClearSaveGame", "sprites/ui/icon_trash.svg", "loctxt_clear_save", x0 + 2 * dx, 1335);
     });
 }
