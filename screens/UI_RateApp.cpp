@@ -21,9 +21,6 @@ int UI_RateApp::ShownIndexFor(int count) {
 }
 
 void UI_RateApp::start() {
-    // Built shown, so the scene's text pass translated the button labels.
-    if (backgroundGO) backgroundGO->setActive(false);
-    if (innerGO) innerGO->setActive(false);
     SaveState_GameVars& s = GameVars::bingo.saveState;
     if (SKUHelper::IsIOS() || s.beenRated) {
         NoShow();
@@ -32,8 +29,12 @@ void UI_RateApp::start() {
     s.numRatingStarts += 1;
     const int index = ShownIndexFor(s.numRatingStarts);
     SaveData::LocalSaveAll();
-    if (index >= 0) Show(index);
-    else NoShow();
+    if (index < 0) {
+        NoShow();
+        return;
+    }
+    if (!innerGO) BuildLook();
+    Show(index);
 }
 
 void UI_RateApp::Show(int shownTimeIndex) { startTask(AppearCR(shownTimeIndex)); }
@@ -84,11 +85,17 @@ core::Task UI_RateApp::RemoveCR() {
 
 UI_RateApp& UI_RateApp::Build(core::GameObject& parent) {
     auto& root = build::element(parent, "UI_RateApp", Place::fill());
-    auto& rate = root.addComponent<UI_RateApp>();
+    return root.addComponent<UI_RateApp>();
+}
+
+// The prompt asks on three visits in all; its pictures are only made then,
+// so the title comes up no slower on every other visit.
+void UI_RateApp::BuildLook() {
+    auto& root = gameObject();
     auto& bg = build::rect(root, "backgroundGO", Place::fill(-200, -200, -200, -200), core::Color(0.08f, 0.04f, 0.2f, 0.6f));
-    rate.backgroundGO = &bg.gameObject();
+    backgroundGO = &bg.gameObject();
     auto& inner = MenuLook::Panel(root, "innerGO", Place::at({0.5f, 0.5f}, {880, 820}), "");
-    rate.innerGO = &inner;
+    innerGO = &inner;
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i - 2) * 128.f;
         const float lift = (i == 2 ? 24.f : i == 1 || i == 3 ? 10.f : 0.f);
@@ -96,10 +103,11 @@ UI_RateApp& UI_RateApp::Build(core::GameObject& parent) {
         p.position.x = x;
         build::image(inner, "star_" + std::to_string(i + 1), "sprites/ui/star.svg", p).raycastTarget = false;
     }
-    rate.textTitle = &MenuLook::PanelText(inner, "textTitle", "", 60, Place::top(220, {760, 90}));
-    rate.textTitle->color = MenuLook::kBrand;
-    rate.textInfo = &MenuLook::PanelText(inner, "textInfo", "", 44, Place::top(320, {760, 200}));
-    rate.buttonYes = &MenuLook::PillButton(inner, "buttonYes", MenuLook::Pill::Green, {0.5f, 0}, 0.95f, "loctxt_rate_now", {-205, 650});
-    rate.buttonNo = &MenuLook::PillButton(inner, "buttonNo", MenuLook::Pill::Blue, {0.5f, 0}, 0.95f, "loctxt_not_now", {205, 650});
-    return rate;
+    textTitle = &MenuLook::PanelText(inner, "textTitle", "", 60, Place::top(220, {760, 90}));
+    textTitle->color = MenuLook::kBrand;
+    textInfo = &MenuLook::PanelText(inner, "textInfo", "", 44, Place::top(320, {760, 200}));
+    buttonYes = &MenuLook::PillButton(inner, "buttonYes", MenuLook::Pill::Green, {0.5f, 0}, 0.95f,
+                                      LocalizationDatabase::TranslateString("loctxt_rate_now"), {-205, 650});
+    buttonNo = &MenuLook::PillButton(inner, "buttonNo", MenuLook::Pill::Blue, {0.5f, 0}, 0.95f,
+                                     LocalizationDatabase::TranslateString("loctxt_not_now"), {205, 650});
 }

@@ -36,8 +36,10 @@ public:
 
     // The table position whose entry is `count`, or -1.
     static int ShownIndexFor(int count);
-    // The prompt (hidden until it asks) over the whole of `parent`.
+    // The prompt over the whole of `parent`; its body is made only when it
+    // asks.
     static UI_RateApp& Build(core::GameObject& parent);
+    void BuildLook();
 
     void Show(int shownTimeIndex);
     void NoShow();

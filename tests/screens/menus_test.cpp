@@ -406,6 +406,7 @@ TEST_F(MenuTest, AwardsShowTheLifetimeFigures) {
 struct Opened {
     const char* screen;
     const char* overlay;  // nullptr: the screen alone
+    bool ratePrompt = false;
 };
 class EveryLanguage : public MenuTest, public ::testing::WithParamInterface<int> {};
 
@@ -413,6 +414,7 @@ TEST_P(EveryLanguage, EveryTextOfTheMenusFitsItsBox) {
     const auto language = static_cast<L>(GetParam());
     const Opened all[] = {
         {SceneNames::kTitle, nullptr},
+        {SceneNames::kTitle, nullptr, true},
         {SceneNames::kTitle, SceneNames::kControlsOverlay},
         {SceneNames::kTitle, SceneNames::kControlsSelectOverlay},
         {SceneNames::kTitle, SceneNames::kAwardsOverlay},
@@ -423,9 +425,15 @@ TEST_P(EveryLanguage, EveryTextOfTheMenusFitsItsBox) {
     frames(2);  // the start-up loads the (empty) save first
     for (const Opened& o : all) {
         saved().currentLanguage = language;
+        saved().numRatingStarts = o.ratePrompt ? 2 : 0;
         GlobalUIController::Reset();
         openScreen(o.screen);
         if (o.overlay) openOverlay(o.overlay);
+        if (o.ratePrompt) {
+            seconds(2.5f);
+            ASSERT_NE(find<UI_RateApp>(), nullptr);
+            ASSERT_TRUE(find<UI_RateApp>()->innerGO->activeInHierarchy());
+        }
         for (core::Scene* s : engine->scenes().loadedScenes())
             for (auto& r : s->roots()) {
                 std::vector<core::ui::Text*> texts;
