@@ -44,6 +44,8 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
         "  tap-if PATH            taps when it could, otherwise goes on (fails only when not unique)\n"
         "  expect-screen NAME | expect-text PATH TEXT | screenshot FILE.png\n"
         "  expect-pixel X Y #RRGGBB [TOLERANCE]   the frame's colour at a design pixel\n"
+        "  expect-shown PATH | expect-hidden PATH   the object is (not) shown\n"
+        "  expect-quit            the game quits within a second; quitting anywhere else fails\n"
         "  repeat N ... end       runs the commands between N times (blocks nest)\n"
         "PATH is an object's name or \"A/B/C\": A anywhere, each further part at any depth below\n"
         "the part before (\"UI_TreasuresOverlay/closeButton\"). See core/ScriptRunner.h.");
