@@ -10,33 +10,13 @@
 //
 // Ownership: a component of the overlay scene's root.
 #include "core/Scene.h"
-#include "core/ui/Button.h"
-#include "screens/SlideInPanel.h"
-#include "ui/UI_Generic_BackButtons.h"
-#include "ui/UI_Overlay_Base.h"
+#include "screens/UI_SlideInMenuOverlay.h"
 
-class UI_PauseScreenOverlay : public UI_Overlay_Base {
+class UI_PauseScreenOverlay : public UI_SlideInMenuOverlay {
 public:
-    core::GameObject* sliderMarkerGO = nullptr;
-    core::GameObject* sliderGO = nullptr;
-    UI_Generic_Overlay_BackButton* buttonBack = nullptr;
-    core::ui::Button* buttonBackground = nullptr;
-    core::ui::Button* buttonHelp = nullptr;
-    core::ui::Button* buttonControls = nullptr;
-    core::ui::Button* buttonAwards = nullptr;
-    core::ui::Button* buttonCredits = nullptr;
-    SlideInPanel slide;
-
     static void Build(core::Scene& scene);
 
-    void InitScreen() override { DoInit(); }
-    void InitOverlay() override;
-    void DoInit();
-    void BackPressed(core::GameObject* go);
-    void ControlsPresed(core::GameObject* go);
-    void AwardsPressed(core::GameObject* go);
-    void CreditsPressed(core::GameObject* go);
-    void HelpPressed(core::GameObject* go);
-
-    void update(float dt) override;
+protected:
+    void TakePositions() override;
+    float FrameTime(float dt) const override;
 };
