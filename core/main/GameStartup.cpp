@@ -21,6 +21,7 @@
 #include "round/RoundScenes.h"
 #include "round/SpriteLabel.h"
 #include "screens/ScreenList.h"
+#include "ui/SceneNames.h"
 #include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
 
@@ -74,7 +75,7 @@ void InstallStartup(core::App& app) {
         // would wait for ever, so it starts the two-card round by default.
         const std::string first = !scene.empty()           ? scene
                                   : options().autoplay > 0 ? LevelScenes::kRoundScene
-                                                           : "UI_DevLauncher";
+                                                           : SceneNames::kSplash;
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
             core::App::requestExit(2);
