@@ -12,7 +12,7 @@
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/UiBuild.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 class ButtonFlag : public core::Component {
 public:

@@ -11,7 +11,7 @@
 #include "core/GameObject.h"
 #include "core/ui/UiBuild.h"
 #include "localization/FlagImage.h"
-#include "localization/Localization_Language.h"
+#include "util/Localization_Language.h"
 
 namespace FlagArt {
 
