@@ -183,7 +183,7 @@ TEST_F(MenuTest, OptionsMenuSlidesInAndClosesAfterSlidingOut) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->slide.state, SlideInPanel::kSlidingIn);
     EXPECT_NEAR(menu->sliderGO->localPosition().x, menu->sliderOnMarkerGO->localPosition().x, 1.f);
-    EXPECT_EQ(menu->buttonHelp, nullptr) << "no help button while the help overlay is not in the game";
+    EXPECT_NE(menu->buttonHelp, nullptr) << "the help overlay is in the game, so the menu offers it";
     press(menu->buttonBackground);
     EXPECT_EQ(menu->slide.state, SlideInPanel::kSlidingOut);
     EXPECT_EQ(GlobalUIController::overlayStack.size(), 1u) << "still on screen while sliding out";
