@@ -1,17 +1,10 @@
 #include "screens/CloudScroller.h"
 
 #include "core/GameObject.h"
+#include "screens/RisingLoop.h"
 
 void CloudScroller::awake() { initialXPos = gameObject().localPosition().x; }
 
-// Heights count upwards, as a player sees them; the engine's y runs down.
 void CloudScroller::update(float dt) {
-    core::GameObject& go = gameObject();
-    float height = -go.localPosition().y + scrollSpeed * dt;
-    float x = go.localPosition().x;
-    if (height > kTopHeight) {
-        height = kRestartHeight;
-        x = initialXPos;
-    }
-    go.setLocalPosition({x, -height});
+    RiseAndWrap(gameObject(), scrollSpeed * dt, kTopHeight, kRestartHeight, initialXPos);
 }

@@ -2,18 +2,12 @@
 
 #include "core/GameObject.h"
 #include "core/ui/RectTransform.h"
+#include "screens/RisingLoop.h"
 
 void MapScroller::awake() { initialXPos = gameObject().localPosition().x; }
 
-// Heights count upwards, as a player sees them; the engine's y runs down.
 void MapScroller::update(float dt) {
-    core::GameObject& go = gameObject();
-    float height = -go.localPosition().y + scrollSpeed * dt;
-    float x = go.localPosition().x;
-    if (height > kTopHeight) {
-        height = kRestartHeight;
-        x = initialXPos;
-        if (panelRectTransform) panelRectTransform->gameObject().setAsLastSibling();
-    }
-    go.setLocalPosition({x, -height});
+    // The panel that wraps goes on top, so it never passes under the others.
+    if (RiseAndWrap(gameObject(), scrollSpeed * dt, kTopHeight, kRestartHeight, initialXPos) && panelRectTransform)
+        panelRectTransform->gameObject().setAsLastSibling();
 }
