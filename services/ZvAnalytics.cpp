@@ -1,5 +1,8 @@
 #include "services/ZvAnalytics.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "core/Device.h"
@@ -8,6 +11,12 @@
 #include "core/Http.h"
 #include "core/Log.h"
 #include "progress/GameVars.h"
+
+#ifndef BINGO_POSTBACK_BASE
+#define BINGO_POSTBACK_BASE ""
+#endif
+
+std::string ZvAnalytics::postbackBaseAddress = BINGO_POSTBACK_BASE;
 
 namespace {
 void Deliver(const ZvAnalytics::Report& r) {
@@ -52,6 +61,34 @@ std::string ZvAnalytics::ScreenReportName(std::string screenName) {
     EraseAll(screenName, "pop_scene");
     EraseAll(screenName, "UI_");
     return screenName;
+}
+
+bool ZvAnalytics::IsPostbackBase(std::string_view a) {
+    if (a.empty()) return true;
+    for (std::string_view scheme : {"https://", "http://"}) {
+        if (a.substr(0, scheme.size()) != scheme) continue;
+        std::string_view rest = a.substr(scheme.size());
+        const size_t colon = rest.find(':');
+        std::string_view host = rest.substr(0, colon);
+        std::string_view port = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        auto hostChar = [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '.'; };
+        auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+        if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+        if (!std::all_of(host.begin(), host.end(), hostChar)) return false;
+        if (colon == std::string_view::npos) return true;
+        if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), digit)) return false;
+        const int n = std::stoi(std::string(port));
+        return n >= 1 && n <= 65535;
+    }
+    return false;
+}
+
+void ZvAnalytics::AddCommandLineOption(CLI::App& cli) {
+    cli.add_option("--postback-base", postbackBaseAddress,
+                   "Address of the install-attribution service (http(s)://host[:port]); empty sends no postback")
+        ->check(CLI::Validator(
+            [](std::string& v) { return IsPostbackBase(v) ? std::string() : "expected http(s)://host[:port]"; },
+            "URL"));
 }
 
 void ZvAnalytics::LogScreen(const std::string& screenName) {

@@ -15,10 +15,15 @@
 // use); the postback tasks live on it.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Component.h"
 #include "core/Task.h"
+
+namespace CLI {
+class App;
+}
 
 struct ZvAnalyticsParam {
     std::string name;
@@ -41,8 +46,9 @@ public:
     // Receives every prepared report (an analytics service, or a test).
     static inline std::function<void(const Report&)> sink;
     // Scheme and host of the attribution service ("https://host:port");
-    // empty sends nothing.
-    static inline std::string postbackBaseAddress;
+    // empty sends nothing. Starts as the address built in (the build setting
+    // BINGO_POSTBACK_BASE, empty by default); --postback-base replaces it.
+    static std::string postbackBaseAddress;
     static inline long postbackTimeoutMs = 5000;
     static constexpr const char* postbackPath = "/api/v1/postbacks/global";
     static constexpr const char* networkId = "brackenloom";
@@ -55,6 +61,15 @@ public:
     static void GainCurrency(ZvAnaltyicsCurrency currency, const std::string& identifier, int amt);
     static void SpendCurrency(ZvAnaltyicsCurrency currency, const std::string& itemName, int cost);
     static void PostAdvertisingIDStuff(const std::string& eventName);
+
+    // True for a bare "http://host[:port]" or "https://host[:port]" (or
+    // empty, meaning no service). The identifier rides in the query, so a
+    // base carrying a path, query, fragment or credentials is refused rather
+    // than letting it redirect or reshape the request.
+    static bool IsPostbackBase(std::string_view address);
+    // Adds --postback-base to a command line; a malformed value is refused
+    // like any other malformed flag.
+    static void AddCommandLineOption(CLI::App& cli);
 
     static const char* CurrencyName(ZvAnaltyicsCurrency c);
     // The screen name as reported: every "pop_scene", then every "UI_" removed.

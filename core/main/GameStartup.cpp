@@ -21,6 +21,7 @@
 #include "round/RoundScenes.h"
 #include "round/SpriteLabel.h"
 #include "screens/ScreenList.h"
+#include "services/ZvAnalytics.h"
 #include "ui/SceneNames.h"
 #include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
@@ -53,6 +54,7 @@ void AddCommandLineOptions(core::App& app) {
     app.cli().add_option("--autoplay", o.autoplay, "Play N rounds by themselves, then exit")->check(CLI::NonNegativeNumber);
     app.cli().add_option("--quest-path", o.questPath, "Quick-start quest path (0 two cards, 1 four cards)")->check(CLI::Range(0, 1));
     app.cli().add_option("--land", o.land, "Quick-start land (0 or 1)")->check(CLI::Range(0, 1));
+    ZvAnalytics::AddCommandLineOption(app.cli());
 }
 
 void InstallStartup(core::App& app) {

@@ -1,4 +1,5 @@
 // Analytics hooks and the install postback against a local HTTP server.
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -123,6 +124,57 @@ TEST_F(AnalyticsTest, PostbackCarriesTheFourKeysEscaped) {
     EXPECT_TRUE(log.contains("url " + server.base() + "/api/v1/postbacks/global?network_id=brackenloom"));
     EXPECT_TRUE(log.contains("advertising_id=***&event=card_4_level_5"));
     EXPECT_FALSE(log.contains("38400000"));
+}
+
+TEST_F(AnalyticsTest, CommandLineAddressCarriesThePostbackToTheService) {
+    PostbackServer server;
+    CLI::App cli;
+    ZvAnalytics::AddCommandLineOption(cli);
+    const std::string base = server.base();
+    std::vector<std::string> args = {base, "--postback-base"};  // CLI11 reads them back to front
+    ASSERT_NO_THROW(cli.parse(args));
+    EXPECT_EQ(ZvAnalytics::postbackBaseAddress, base);
+    GameVars::advertisingID = "abc-123";
+    ZvAnalytics::PostAdvertisingIDStuff("level_complete");
+    runUntilAnswered();
+    ASSERT_TRUE(server.waitFor(1));
+    EXPECT_EQ(server.requests[0].get_param_value("event"), "level_complete");
+}
+
+TEST(PostbackBaseTest, OnlyABareHttpAddressIsTaken) {
+    struct Case {
+        const char* address;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"https://attribution.example", true},
+        {"http://127.0.0.1:8080", true},
+        {"https://a-b.example:443", true},
+        {"ftp://attribution.example", false},
+        {"https://", false},
+        {"https://attribution.example/", false},            // a path would be joined before ours
+        {"https://attribution.example/steal?x=", false},
+        {"https://user:pw@attribution.example", false},      // credentials
+        {"https://attribution.example#", false},
+        {"https://attribution.example:0", false},
+        {"https://attribution.example:65536", false},
+        {"https://attribution.example:", false},
+        {"https://attr ibution.example", false},
+        {"https://.example", false},
+        {"attribution.example", false},
+        {"HTTPS://attribution.example", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZvAnalytics::IsPostbackBase(c.address), c.taken) << c.address;
+}
+
+TEST(PostbackBaseTest, MalformedCommandLineValueIsRefused) {
+    CLI::App cli;
+    const std::string before = ZvAnalytics::postbackBaseAddress;
+    ZvAnalytics::AddCommandLineOption(cli);
+    std::vector<std::string> args = {"https://x.example/path?", "--postback-base"};
+    EXPECT_THROW(cli.parse(args), CLI::ValidationError);
+    ZvAnalytics::postbackBaseAddress = before;
 }
 
 struct SilentCase {
