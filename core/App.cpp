@@ -43,6 +43,7 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
         "  tap PATH               fails when the object is missing, inactive, covered or not unique\n"
         "  tap-if PATH            taps when it could, otherwise goes on (fails only when not unique)\n"
         "  expect-screen NAME | expect-text PATH TEXT | screenshot FILE.png\n"
+        "  expect-text PATH TEXT*  a trailing '*' takes any text that begins with TEXT\n"
         "  expect-pixel X Y #RRGGBB [TOLERANCE]   the frame's colour at a design pixel\n"
         "  expect-shown PATH | expect-hidden PATH   the object is (not) shown\n"
         "  expect-quit            the game quits within a second; quitting anywhere else fails\n"

@@ -312,7 +312,13 @@ bool ScriptRunner::run(const ScriptCommand& c) {
         if (!l.obj) return fail(c, l.why), false;
         std::optional<std::string> t = h.textOf ? h.textOf(*l.obj) : std::nullopt;
         if (!t) return fail(c, "object \"" + c.arg + "\" shows no text"), false;
-        if (*t != c.arg2) return fail(c, "the text is \"" + *t + "\""), false;
+        // A trailing '*' takes any text that begins so, for texts that carry
+        // a count the script should not pin (a page number out of a total).
+        const bool prefix = c.arg2.size() > 1 && c.arg2.back() == '*';
+        const bool same = prefix ? t->compare(0, c.arg2.size() - 1, c.arg2, 0, c.arg2.size() - 1) == 0 &&
+                                       t->size() >= c.arg2.size() - 1
+                                 : *t == c.arg2;
+        if (!same) return fail(c, "the text is \"" + *t + "\""), false;
     }
     return true;
 }

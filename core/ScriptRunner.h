@@ -15,6 +15,8 @@
 //   key escape               escape, back, or a single letter
 //   expect-screen UI_TitleScreen
 //   expect-text Canvas/title Hello world
+//   expect-text pageLabel 2 / *   a trailing '*' matches any text that
+//                            begins so
 //   expect-pixel 540 960 #6A3FD6 [30]
 //                            the rendered frame at x y (design pixels)
 //                            has that colour, each channel within the
