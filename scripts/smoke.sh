@@ -9,6 +9,8 @@
 #   # save: JSON             before the run, a save file holding these
 #                            fields (when the data folder has none yet)
 #   # expect-save: KEY VALUE after the run, the save file holds "KEY":VALUE
+# Screenshots are taken in a temporary folder; with SMOKE_SHOTS=DIR they are
+# kept there (one sub-folder per script) for a reviewer to look at.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/bingo}
@@ -40,6 +42,10 @@ for s in tests/scripts/*.script; do
   else
     ok=0
   fi
+  if [ -n "${SMOKE_SHOTS:-}" ] && compgen -G "$out/*.png" >/dev/null; then
+    mkdir -p "$SMOKE_SHOTS/$name" && mv "$out"/*.png "$SMOKE_SHOTS/$name/"
+  fi
+  rm -f "$out"/*.png
   if [ $ok -eq 1 ]; then
     echo "smoke $name: ok"
   else
