@@ -36,9 +36,20 @@ const json* Find(const json& j, const std::string& key) {
     return it == j.end() ? nullptr : &*it;
 }
 
+// How a player's clips are read: effects and voices are decoded on the
+// content workers while the scene is built; music is streamed while it plays.
+enum class Clips { Decoded, Streamed };
+
+core::audio::AudioClip ClipFor(const std::string& tableClip, Clips kind) {
+    const std::string path = SoundTable::ClipPath(tableClip);
+    return kind == Clips::Streamed ? core::audio::AudioClip::stream(path)
+                                   : core::audio::AudioClip::loadInBackground(path);
+}
+
 // nullptr (and an error line) when the entry names a play type nobody knows:
 // a sound silently played as something else is worse than a missing one.
-AudioPlayer* MakePlayer(core::GameObject& parent, const std::string& name, const json& e) {
+AudioPlayer* MakePlayer(core::GameObject& parent, const std::string& name, const json& e,
+                        Clips kind = Clips::Decoded) {
     const json* typeField = Find(e, "playType");
     const std::string typeName = typeField && typeField->is_string() ? typeField->get<std::string>() : "OneShot";
     const std::optional<AudioPlayer::PlayType> type = SoundTable::PlayTypeNamed(typeName);
@@ -57,9 +68,8 @@ AudioPlayer* MakePlayer(core::GameObject& parent, const std::string& name, const
     p.playType = *type;
     if (const json* clips = Find(e, "clips"); clips && clips->is_array())
         for (const json& c : *clips)
-            if (c.is_string()) p.AddAudioClip(core::audio::AudioClip::load(SoundTable::ClipPath(c.get<std::string>())));
-    if (const json* c = Find(e, "clip"); c && c->is_string())
-        p.AddAudioClip(core::audio::AudioClip::load(SoundTable::ClipPath(c->get<std::string>())));
+            if (c.is_string()) p.AddAudioClip(ClipFor(c.get<std::string>(), kind));
+    if (const json* c = Find(e, "clip"); c && c->is_string()) p.AddAudioClip(ClipFor(c->get<std::string>(), kind));
     if (const json* r = Find(e, "randomPitch"); r && r->is_array() && r->size() == 2 && (*r)[0].is_number() &&
                                                  (*r)[1].is_number()) {
         p.oneShotUseRandomPitch = true;
@@ -115,7 +125,7 @@ AudioPlayer* SoundTable::BuildMusicPlayer(core::GameObject& parent, const std::s
     const json* music = Find(Table(), "music");
     const json* e = music ? Find(*music, track) : nullptr;
     if (!e || !e->is_object()) return nullptr;
-    AudioPlayer* p = MakePlayer(parent, track, *e);
+    AudioPlayer* p = MakePlayer(parent, track, *e, Clips::Streamed);
     if (!p) return nullptr;
     p->playType = AudioPlayer::PlayType::Loop;
     if (core::audio::AudioMixer* m = core::audio::findMixer()) p->audioMixer = m->findGroup("Music");

@@ -6,6 +6,9 @@
 // field (the button click) and the music tracks. A sound whose play type is
 // not one of the player's nine is left out with an error line naming it.
 //
+// Clips of effects and voices are decoded on the content workers while the
+// players are built; music clips are streamed and opened only when played.
+//
 // Ownership: the table text is read once and kept for the process; the
 // players it builds are child objects of the given parent and live with it.
 #include <optional>

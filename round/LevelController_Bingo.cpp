@@ -251,7 +251,7 @@ void LevelController_Bingo::PlayGetReadySFX() {
     // Livelier music for the round, a little under the menu track so the
     // caller stays clear.
     if (MusicController* music = MusicController::Inst())
-        music->PlayMusic(core::audio::AudioClip::load("sounds/music/round_loop.ogg"), 0.4f);
+        music->PlayMusic(core::audio::AudioClip::stream("sounds/music/round_loop.ogg"), 0.4f);
 }
 
 void LevelController_Bingo::SetRandomBGPosition() {
@@ -521,6 +521,8 @@ void LevelController_Bingo::PlayNumberCalledSFX(int32_t index) { startTask(PlayN
 
 core::Task LevelController_Bingo::PlayNumberCalledSFXCR(int32_t index) {
     const CallerSFX& voice = Tuning().GetCallerSFX();
+    // The number decodes on a worker while the letter is said.
+    core::audio::AudioClip::loadInBackground(voice.GetNumberAudio(index));
     PlaySound("BallAppear_BingoLetter", voice.GetBingoLetter(index));
     co_await core::waitSeconds(voice.GetBingoLetterLength(index));
     PlaySound("BallAppear_Number", voice.GetNumberAudio(index));
@@ -536,7 +538,8 @@ void LevelController_Bingo::PlaySound(const std::string& name, const std::string
     if (!player) return;
     if (!clip.empty()) {
         player->ClearAudioClips();
-        player->AddAudioClip(core::audio::AudioClip::load(clip));
+        // Decoded on a worker the first time; the player starts when it is in.
+        player->AddAudioClip(core::audio::AudioClip::loadInBackground(clip));
     }
     player->Play();
 }

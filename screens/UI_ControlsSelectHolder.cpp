@@ -64,7 +64,7 @@ void UI_ControlsSelectHolder::PlayPreview(bool voice) {
         const std::string clip = GlobalDatabase::GetAsset().bingoGlobalDatabase.GetCallerSFX().GetNumberAudio(6);
         if (clip.empty()) return;
         p->ClearAudioClips();
-        p->AddAudioClip(core::audio::AudioClip::load(clip));
+        p->AddAudioClip(core::audio::AudioClip::loadInBackground(clip));
     }
     p->Play();
 }

@@ -66,7 +66,7 @@ void UI_LevelOver::InitScreen() {
     instance = this;
     if (!GameVars::hasComeFromUI) FillDevelopmentResults();
     if (MusicController* music = MusicController::Inst())
-        music->PlayMusic(core::audio::AudioClip::load(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
+        music->PlayMusic(core::audio::AudioClip::stream(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
     ResetPosition();
     UIHelper::AddButton(buttonNextLevel, UIHelper::ButtonFunctionDelegate([this](core::GameObject*) { NextPressed(); }));
     StartCards();

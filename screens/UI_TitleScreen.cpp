@@ -46,7 +46,7 @@ void UI_TitleScreen::InitScreen() {
     }
     if (backToQuitOverlay) backToQuitOverlay->Hide();
     if (MusicController* music = MusicController::Inst())
-        music->PlayMusic(core::audio::AudioClip::load(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
+        music->PlayMusic(core::audio::AudioClip::stream(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
     ZvAnalytics::LogScreen("Title");
 }
 

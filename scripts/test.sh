@@ -36,6 +36,9 @@ run_ctest build-asan
 echo "== headless smoke runs"
 bash scripts/smoke.sh build/bingo
 
+echo "== the mix of a captured round"
+bash scripts/mix_check.sh build/bingo
+
 echo "== benchmarks, once each in a short mode"
 for b in build/bench/bench_*; do
   [ -x "$b" ] || continue

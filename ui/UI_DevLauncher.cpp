@@ -33,7 +33,7 @@ void UI_DevLauncher::InitScreen() {
     }
     // The menu track, as the title screen will play it.
     if (MusicController* music = MusicController::Inst())
-        music->PlayMusic(core::audio::AudioClip::load(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
+        music->PlayMusic(core::audio::AudioClip::stream(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
     ZvAnalytics::LogScreen(kSceneName);
 }
 

@@ -2,12 +2,17 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <new>
 #include <unordered_map>
+#include <utility>
 
+#include "core/Engine.h"
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/WorkerPool.h"
 #include "core/audio/AudioMath.h"
 
 namespace core::audio {
@@ -19,6 +24,31 @@ struct ChunkFree {
         if (c) Mix_FreeChunk(c);
     }
 };
+
+// Mix_FreeMusic halts the music stream first when this track is playing.
+struct MusicFree {
+    void operator()(Mix_Music* m) const {
+        if (m) Mix_FreeMusic(m);
+    }
+};
+
+// A chunk decoded on a worker on its way to the main thread; freed if nobody
+// takes it (the clip went away, or the engine shut down first).
+struct DecodedBox {
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+    DecodedBox() = default;
+    DecodedBox(const DecodedBox&) = delete;
+    DecodedBox& operator=(const DecodedBox&) = delete;
+    ~DecodedBox() { ChunkFree{}(chunk); }
+};
+
+// Decoding reads the mixer's open format and its decoders, so it must not
+// overlap the device being closed or reopened (AudioSystem holds this then).
+std::mutex& decodeMutex() {
+    static std::mutex m;
+    return m;
+}
 
 // A chunk over a buffer we own. SDL_mixer only reads abuf (allocated = 0,
 // so it never frees it), but its audio thread may still be reading it when
@@ -66,47 +96,162 @@ bool safeContentPath(const std::string& path) {
 struct AudioClip::Data {
     std::string name;
     std::string path;
+    bool pending = false;   // decoding on a worker
+    bool failed = false;    // the background decode gave nothing
+    bool streamed = false;
+    bool streamFailed = false;
+    double streamSeconds = 0;
+    std::unique_ptr<Mix_Music, MusicFree> stream;   // from Mix_LoadMUS, opened at first use
     std::unique_ptr<Mix_Chunk, ChunkFree> decoded;  // from Mix_LoadWAV
     std::unique_ptr<OwnedChunk> generated;          // from fromSamples
     std::map<int, std::unique_ptr<OwnedChunk>> pitched;
 
-    Mix_Chunk* original() const { return decoded ? decoded.get() : generated->chunk(); }
-    size_t frames() const { return original()->alen / kBytesPerFrame; }
+    Mix_Chunk* original() const { return decoded ? decoded.get() : generated ? generated->chunk() : nullptr; }
+    size_t frames() const {
+        const Mix_Chunk* c = original();
+        return c ? c->alen / kBytesPerFrame : 0;
+    }
 };
 
 namespace {
-// Process-wide: a clip named by many players is decoded once.
+// Process-wide: a clip named by many players is decoded (or opened) once.
 std::unordered_map<std::string, AudioClip>& cache() {
     static std::unordered_map<std::string, AudioClip> c;
     return c;
 }
+std::unordered_map<std::string, AudioClip>& streamCache() {
+    static std::unordered_map<std::string, AudioClip> c;
+    return c;
+}
+
+bool mixerOpen() {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &channels) != 0;
+}
+
+// Any thread. Empty chunk and an error text on failure.
+void decodeFile(const std::string& path, DecodedBox& out) {
+    const std::lock_guard<std::mutex> lock(decodeMutex());
+    if (!mixerOpen()) {
+        out.error = "no mixer";
+        return;
+    }
+    out.chunk = Mix_LoadWAV(files::contentPath(path).c_str());
+    if (!out.chunk) out.error = Mix_GetError();
+}
+
+// Checks shared by every way in; false (and an error line) when refused.
+bool acceptable(const std::string& path) {
+    if (!safeContentPath(path)) {
+        logError("Audio clip path refused: " + path);
+        return false;
+    }
+    if (!mixerOpen()) {
+        logError("Audio clip not loaded, no mixer: " + path);
+        return false;
+    }
+    return true;
+}
 }  // namespace
+
+std::unique_lock<std::mutex> AudioClip::holdDecoding() { return std::unique_lock<std::mutex>(decodeMutex()); }
 
 AudioClip AudioClip::load(const std::string& path) {
     auto& c = cache();
-    if (auto it = c.find(path); it != c.end()) return it->second;
-    if (!safeContentPath(path)) {
-        logError("Audio clip path refused: " + path);
-        return {};
+    if (auto it = c.find(path); it != c.end()) {
+        Data& d = *it->second.data_;
+        if (d.pending) {
+            // Wanted now: decode here; the worker's result is dropped later.
+            DecodedBox box;
+            decodeFile(path, box);
+            d.pending = false;
+            if (box.chunk) {
+                d.decoded.reset(std::exchange(box.chunk, nullptr));
+            } else {
+                d.failed = true;
+                logError("Audio clip not loaded: " + path + " (" + box.error + ")");
+            }
+        }
+        return it->second;
     }
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels)) {
-        logError("Audio clip not loaded, no mixer: " + path);
-        return {};
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(files::contentPath(path).c_str());
-    if (!chunk) {
-        logError("Audio clip not loaded: " + path + " (" + Mix_GetError() + ")");
+    if (!acceptable(path)) return {};
+    DecodedBox box;
+    decodeFile(path, box);
+    if (!box.chunk) {
+        logError("Audio clip not loaded: " + path + " (" + box.error + ")");
         return {};
     }
     auto d = std::make_shared<Data>();
     d->name = baseName(path);
     d->path = path;
-    d->decoded.reset(chunk);
+    d->decoded.reset(std::exchange(box.chunk, nullptr));
     AudioClip clip(std::move(d));
     c.emplace(path, clip);
     return clip;
+}
+
+AudioClip AudioClip::loadInBackground(const std::string& path) {
+    auto& c = cache();
+    if (auto it = c.find(path); it != c.end()) return it->second;
+    if (!hasEngine() || !engine().system<WorkerPool>()) return load(path);
+    if (!acceptable(path)) return {};
+    auto d = std::make_shared<Data>();
+    d->name = baseName(path);
+    d->path = path;
+    d->pending = true;
+    workers().run(
+        [weak = std::weak_ptr<Data>(d), path]() -> std::function<void()> {
+            auto box = std::make_shared<DecodedBox>();
+            decodeFile(path, *box);
+            return [weak, box, path] {
+                const std::shared_ptr<Data> data = weak.lock();
+                if (!data || !data->pending) return;  // gone, or decoded by load() meanwhile
+                data->pending = false;
+                if (box->chunk) {
+                    data->decoded.reset(std::exchange(box->chunk, nullptr));
+                } else {
+                    data->failed = true;
+                    logError("Audio clip not loaded: " + path + " (" + box->error + ")");
+                }
+            };
+        },
+        JobKind::Content);
+    AudioClip clip(std::move(d));
+    c.emplace(path, clip);
+    return clip;
+}
+
+AudioClip AudioClip::stream(const std::string& path) {
+    auto& c = streamCache();
+    if (auto it = c.find(path); it != c.end()) return it->second;
+    if (!safeContentPath(path)) {
+        logError("Audio clip path refused: " + path);
+        return {};
+    }
+    auto d = std::make_shared<Data>();
+    d->name = baseName(path);
+    d->path = path;
+    d->streamed = true;
+    AudioClip clip(std::move(d));
+    c.emplace(path, clip);
+    return clip;
+}
+
+Mix_Music* AudioClip::music() const {
+    if (!data_ || !data_->streamed) return nullptr;
+    Data& d = *data_;
+    if (!d.stream && !d.streamFailed && mixerOpen()) {
+        if (Mix_Music* m = Mix_LoadMUS(files::contentPath(d.path).c_str())) {
+            d.stream.reset(m);
+            d.streamSeconds = std::max(0.0, Mix_MusicDuration(m));
+            logDebug("Audio stream opened: " + d.path);
+        } else {
+            d.streamFailed = true;
+            logError("Audio stream not opened: " + d.path + " (" + Mix_GetError() + ")");
+        }
+    }
+    return d.stream.get();
 }
 
 AudioClip AudioClip::fromSamples(std::string name, std::vector<int16_t> stereoFrames) {
@@ -117,8 +262,31 @@ AudioClip AudioClip::fromSamples(std::string name, std::vector<int16_t> stereoFr
     return AudioClip(std::move(d));
 }
 
-void AudioClip::clearCache() { cache().clear(); }
-size_t AudioClip::cacheSize() { return cache().size(); }
+void AudioClip::clearCache() {
+    cache().clear();
+    streamCache().clear();
+}
+size_t AudioClip::cacheSize() { return cache().size() + streamCache().size(); }
+
+size_t AudioClip::cachedSampleBytes() {
+    size_t bytes = 0;
+    for (const auto& [path, clip] : cache()) {
+        if (const Mix_Chunk* c = clip.data_->original()) bytes += c->alen;
+        for (const auto& [step, variant] : clip.data_->pitched) bytes += variant->chunk()->alen;
+    }
+    return bytes;
+}
+
+size_t AudioClip::openStreamCount() {
+    size_t n = 0;
+    for (const auto& [path, clip] : streamCache()) n += clip.data_->stream ? 1 : 0;
+    return n;
+}
+
+bool AudioClip::valid() const { return data_ && !data_->failed; }
+bool AudioClip::pending() const { return data_ && data_->pending; }
+bool AudioClip::isStreamed() const { return data_ && data_->streamed; }
+bool AudioClip::isStreamOpen() const { return data_ && data_->stream; }
 
 const std::string& AudioClip::name() const {
     static const std::string none;
@@ -132,12 +300,15 @@ const std::string& AudioClip::path() const {
 
 size_t AudioClip::frameCount() const { return data_ ? data_->frames() : 0; }
 
-float AudioClip::length() const { return static_cast<float>(frameCount()) / kSampleRate; }
+float AudioClip::length() const {
+    if (isStreamed()) return music() ? static_cast<float>(data_->streamSeconds) : 0.f;
+    return static_cast<float>(frameCount()) / kSampleRate;
+}
 
 size_t AudioClip::pitchVariantCount() const { return data_ ? data_->pitched.size() : 0; }
 
 Mix_Chunk* AudioClip::chunkForPitchStep(int step) const {
-    if (!data_) return nullptr;
+    if (!data_ || !data_->original()) return nullptr;
     if (step == kPitchStepsPerUnit) return data_->original();
     auto& slot = data_->pitched[step];
     if (!slot) {

@@ -36,8 +36,14 @@ void AudioSource::play() {
         state_ = State::Stopped;
         return;
     }
-    playPitch_ = pitchOfStep(pitchStep(pitch));
+    playPitch_ = clip.isStreamed() ? 1.f : pitchOfStep(pitchStep(pitch));
     playLoop_ = loop;
+    if (clip.pending()) {
+        // Still decoding: the play starts the frame its samples arrive.
+        delay_ = 0;
+        state_ = State::Delayed;
+        return;
+    }
     state_ = State::Playing;
     startChannel();
     syncChannel(timeStoppedNow());
@@ -55,7 +61,7 @@ void AudioSource::playDelayed(float seconds) {
         state_ = State::Stopped;
         return;
     }
-    playPitch_ = pitchOfStep(pitchStep(pitch));
+    playPitch_ = clip.isStreamed() ? 1.f : pitchOfStep(pitchStep(pitch));
     playLoop_ = loop;
     delay_ = seconds;
     state_ = State::Delayed;
@@ -86,7 +92,11 @@ void AudioSource::advance(float dt, bool timeStopped) {
     if (frozen) return;
     if (state_ == State::Delayed) {
         delay_ -= dt;
-        if (delay_ > 0) return;
+        if (delay_ > 0 || clip.pending()) return;
+        if (!clip) {  // the decode failed
+            stop();
+            return;
+        }
         state_ = State::Playing;
         startChannel();
         syncChannel(timeStopped);
@@ -111,6 +121,11 @@ void AudioSource::advance(float dt, bool timeStopped) {
 
 void AudioSource::startChannel() {
     if (!system_ || !system_->isOpen()) return;
+    if (clip.isStreamed()) {
+        channel_ = system_->startStream(this, clip.music(), playLoop_, outputGain());
+        channelPaused_ = false;
+        return;
+    }
     Mix_Chunk* chunk = clip.chunkForPitchStep(pitchStep(playPitch_));
     if (!chunk) return;
     channel_ = system_->startChannel(this, chunk, playLoop_, outputGain(), panStereo);

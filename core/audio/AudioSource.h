@@ -9,6 +9,8 @@
 // channel every frame; pitch and loop are taken when a play starts.
 // Sources keep playing while the time scale is 0 unless pauseWithTimeScale
 // is set (the round's sounds stop with the pause, the menu's do not).
+// A clip still decoding in the background makes a play wait (isDelayed())
+// until its samples arrive; a streamed clip plays on the music stream.
 //
 // Ownership: a component of its object; the mixer group is borrowed from the
 // audio system's mixer, which outlives every scene. Disabling or destroying
@@ -49,7 +51,8 @@ public:
     float time() const { return position_; }
     // The pitch of the play in progress, after rounding to a resampled step.
     float playingPitch() const { return playPitch_; }
-    // The mixer channel, -1 when nothing sounds (stopped, delayed, no device).
+    // The mixer channel, -1 when nothing sounds (stopped, delayed, no device);
+    // AudioSystem::kStreamChannel for a streamed clip.
     int channel() const { return channel_; }
     // Linear level sent to the channel: volume x the group's gain.
     float outputGain() const;

@@ -62,7 +62,23 @@ AudioSystem::~AudioSystem() {
     if (g_audio == this) g_audio = nullptr;
 }
 
+template <class F>
+void AudioSystem::whileMixerHeld(F&& change) {
+    if (deviceId_) {
+        SDL_LockAudioDevice(deviceId_);
+        change();
+        SDL_UnlockAudioDevice(deviceId_);
+        return;
+    }
+    // Without the device's id: replacing the post-mix hook waits for the
+    // mixer thread as well.
+    Mix_SetPostMix(nullptr, nullptr);
+    change();
+    if (open_) Mix_SetPostMix(&AudioSystem::postMix, this);
+}
+
 bool AudioSystem::openDevice(const char* forcedDriver) {
+    const auto noDecoding = AudioClip::holdDecoding();
     if (forcedDriver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, forcedDriver, SDL_HINT_OVERRIDE);
     bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (ok) {
@@ -80,14 +96,21 @@ bool AudioSystem::openDevice(const char* forcedDriver) {
     deviceId_ = findOpenDevice();
     Mix_AllocateChannels(kInitialChannels);
     channels_.assign(kInitialChannels, Channel{});
+    limiter_.reset();
+    streamVolume_ = -1;
+    Mix_SetPostMix(&AudioSystem::postMix, this);
     logDebug("Audio: " + driver_ + " driver, " + std::to_string(kInitialChannels) + " channels");
     return true;
 }
 
 void AudioSystem::closeDevice() {
     if (!open_) return;
+    const auto noDecoding = AudioClip::holdDecoding();
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    streamOwner_ = nullptr;
+    streamPaused_ = false;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = output_ = false;
@@ -129,6 +152,7 @@ void AudioSystem::onFocus(bool focused) {
 
 void AudioSystem::postMix(void* self, uint8_t* stream, int len) {
     auto* sys = static_cast<AudioSystem*>(self);
+    sys->limiter_.process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len / kBytesPerFrame));
     // Runs on the mixer thread with the device locked, so pausing here takes
     // effect before the next buffer.
     if (sys->capture_ && sys->capture_->onMixed(stream, len)) SDL_PauseAudioDevice(sys->deviceId_, 1);
@@ -156,21 +180,19 @@ bool AudioSystem::startCapture(const std::string& path) {
     auto cap = std::make_unique<AudioCapture>();
     if (!cap->open(path, lockStep, bufferFrames_)) return false;
     captureStart_ = core::time().unscaledTime;
-    capture_ = std::move(cap);
-    Mix_SetPostMix(&AudioSystem::postMix, this);
+    whileMixerHeld([&] { capture_ = std::move(cap); });
     logDebug("Audio capture to " + path + (lockStep ? " (in step with the frame clock)" : ""));
     return true;
 }
 
 bool AudioSystem::stopCapture() {
     if (!capture_) return true;
-    // After this returns no mixer callback still holds the capture.
-    Mix_SetPostMix(nullptr, nullptr);
+    // Once taken out, no mixer callback still holds the capture.
+    std::unique_ptr<AudioCapture> cap;
+    whileMixerHeld([&] { cap = std::move(capture_); });
     if (deviceId_) SDL_PauseAudioDevice(deviceId_, 0);
-    const bool ok = capture_->close();
-    logDebug("Audio capture ended: " + capture_->path() + ", " + std::to_string(capture_->framesWritten()) +
-             " frames");
-    capture_.reset();
+    const bool ok = cap->close();
+    logDebug("Audio capture ended: " + cap->path() + ", " + std::to_string(cap->framesWritten()) + " frames");
     return ok;
 }
 
@@ -178,7 +200,13 @@ bool AudioSystem::isCapturing() const { return capture_ != nullptr; }
 
 void AudioSystem::addSource(AudioSource* s) { sources_.push_back(s); }
 
-void AudioSystem::removeSource(AudioSource* s) { std::erase(sources_, s); }
+void AudioSystem::removeSource(AudioSource* s) {
+    std::erase(sources_, s);
+    if (streamOwner_ == s) {
+        Mix_HaltMusic();
+        streamOwner_ = nullptr;
+    }
+}
 
 int AudioSystem::freeChannel() {
     for (size_t i = 0; i < channels_.size(); ++i)
@@ -213,7 +241,33 @@ int AudioSystem::startChannel(const AudioSource* owner, Mix_Chunk* chunk, bool l
     return ch;
 }
 
+int AudioSystem::startStream(const AudioSource* owner, Mix_Music* music, bool loop, float gain) {
+    if (!open_ || !music) return -1;
+    if (streamOwner_ && streamOwner_ != owner)
+        for (AudioSource* s : sources_)
+            if (s == streamOwner_) s->forgetChannel();
+    Mix_HaltMusic();
+    streamOwner_ = owner;
+    streamPaused_ = false;
+    setChannelLevels(kStreamChannel, gain, 0);
+    if (Mix_PlayMusic(music, loop ? -1 : 0) < 0) {
+        logError(std::string("Audio: music play failed: ") + Mix_GetError());
+        streamOwner_ = nullptr;
+        return -1;
+    }
+    return kStreamChannel;
+}
+
 void AudioSystem::setChannelLevels(int channel, float gain, float pan) {
+    if (channel == kStreamChannel) {
+        streamGain_ = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
+        const int v = static_cast<int>(std::lround(streamGain_ * MixLimiter::kHeadroom * MIX_MAX_VOLUME));
+        if (v != streamVolume_) {
+            Mix_VolumeMusic(v);
+            streamVolume_ = v;
+        }
+        return;
+    }
     if (channel < 0 || channel >= channelCount()) return;
     const float g = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
     const PanGains p = panGains(pan);
@@ -223,6 +277,7 @@ void AudioSystem::setChannelLevels(int channel, float gain, float pan) {
 }
 
 PanGains AudioSystem::channelGains(int channel) const {
+    if (channel == kStreamChannel) return streamOwner_ ? PanGains{streamGain_, streamGain_} : PanGains{0, 0};
     if (channel < 0 || channel >= channelCount()) return {0, 0};
     const ChannelGain& cg = gains_[static_cast<size_t>(channel)];
     return {cg.left.load(std::memory_order_relaxed), cg.right.load(std::memory_order_relaxed)};
@@ -232,8 +287,8 @@ PanGains AudioSystem::channelGains(int channel) const {
 // summed into the output.
 void AudioSystem::applyGain(int, void* stream, int len, void* gain) {
     const auto* cg = static_cast<const ChannelGain*>(gain);
-    const float l = cg->left.load(std::memory_order_relaxed), r = cg->right.load(std::memory_order_relaxed);
-    if (l == 1.f && r == 1.f) return;
+    const float l = cg->left.load(std::memory_order_relaxed) * MixLimiter::kHeadroom;
+    const float r = cg->right.load(std::memory_order_relaxed) * MixLimiter::kHeadroom;
     auto* s = static_cast<int16_t*>(stream);
     const int samples = len / static_cast<int>(sizeof(int16_t));
     for (int i = 0; i + 1 < samples; i += 2) {
@@ -243,6 +298,15 @@ void AudioSystem::applyGain(int, void* stream, int len, void* gain) {
 }
 
 void AudioSystem::setChannelPaused(int channel, bool paused) {
+    if (channel == kStreamChannel) {
+        if (!streamOwner_ || streamPaused_ == paused) return;
+        if (paused)
+            Mix_PauseMusic();
+        else
+            Mix_ResumeMusic();
+        streamPaused_ = paused;
+        return;
+    }
     if (channel < 0 || channel >= channelCount() || channels_[channel].paused == paused) return;
     if (paused)
         Mix_Pause(channel);
@@ -253,12 +317,19 @@ void AudioSystem::setChannelPaused(int channel, bool paused) {
 
 void AudioSystem::releaseChannel(int channel, const AudioSource* owner, bool halt) {
     if (!ownsChannel(channel, owner)) return;
+    if (channel == kStreamChannel) {
+        if (halt || streamPaused_) Mix_HaltMusic();
+        streamOwner_ = nullptr;
+        streamPaused_ = false;
+        return;
+    }
     // A paused channel would never finish on its own and stay taken.
     if (halt || channels_[channel].paused) Mix_HaltChannel(channel);
     channels_[channel] = Channel{};
 }
 
 bool AudioSystem::ownsChannel(int channel, const AudioSource* owner) const {
+    if (channel == kStreamChannel) return owner && streamOwner_ == owner;
     return channel >= 0 && channel < channelCount() && channels_[channel].owner == owner;
 }
 

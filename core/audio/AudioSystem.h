@@ -5,6 +5,13 @@
 // The level is applied in floating point by a per-channel effect on the
 // mixer thread (SDL_mixer's own channel volume has 128 steps, too coarse
 // for quiet settings), with the mixer's channel volume left at full.
+// Every source is mixed with headroom and the final mix passes a look-ahead
+// limiter (MixLimiter), so a pile-up of loud sounds is turned down smoothly
+// instead of clipping.
+//
+// Streamed clips (music) play on SDL_mixer's one music stream rather than a
+// channel: sources see it as the channel kStreamChannel. Its level has the
+// music stream's 128 steps and it plays at its own pitch, centred.
 //
 // No device is never an error for the game: the system logs one line and
 // opens SDL's dummy driver instead, so clips still load with their lengths
@@ -29,8 +36,11 @@
 #include "core/Engine.h"
 #include "core/audio/AudioMath.h"
 #include "core/audio/AudioMixer.h"
+#include "core/audio/MixLimiter.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace core::audio {
 
@@ -65,17 +75,26 @@ public:
     bool isCapturing() const;
 
     // ---- used by AudioSource -------------------------------------------
+    // The channel number that stands for the music stream.
+    static constexpr int kStreamChannel = 1 << 20;
+
     void addSource(AudioSource* s);
     void removeSource(AudioSource* s);
     // Plays `chunk` on a free channel at the given level; -1 when no channel
     // could be had.
     int startChannel(const AudioSource* owner, Mix_Chunk* chunk, bool loop, float gain, float pan);
+    // Plays `music` on the music stream (kStreamChannel), taking it from
+    // the source that had it; -1 when it cannot be played.
+    int startStream(const AudioSource* owner, Mix_Music* music, bool loop, float gain);
+    // The source the music stream plays for, nullptr when none.
+    const AudioSource* streamOwner() const { return streamOwner_; }
     void setChannelLevels(int channel, float gain, float pan);
     void setChannelPaused(int channel, bool paused);
     // Gives the channel up; `halt` cuts its sound.
     void releaseChannel(int channel, const AudioSource* owner, bool halt);
     bool ownsChannel(int channel, const AudioSource* owner) const;
-    // The gains the channel's samples are multiplied by (volume x pan).
+    // The gains the channel's samples are multiplied by (volume x pan),
+    // before the mix headroom.
     PanGains channelGains(int channel) const;
 
 private:
@@ -94,6 +113,9 @@ private:
     bool reopen(const char* forcedDriver);
     int freeChannel();
     static void postMix(void* self, uint8_t* stream, int len);
+    // Runs `change` while the mixer thread is held off.
+    template <class F>
+    void whileMixerHeld(F&& change);
 
     AudioMixer mixer_;
     bool headless_ = false;
@@ -107,6 +129,11 @@ private:
     std::vector<AudioSource*> sources_;
     std::unique_ptr<AudioCapture> capture_;
     double captureStart_ = 0;
+    MixLimiter limiter_{kSampleRate};  // mixer thread only, while open
+    const AudioSource* streamOwner_ = nullptr;
+    bool streamPaused_ = false;
+    float streamGain_ = 0;
+    int streamVolume_ = -1;  // last value given to the music stream
 };
 
 // The running system's mixer, nullptr without one.

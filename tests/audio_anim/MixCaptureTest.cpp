@@ -1,6 +1,9 @@
 // A short round-like sequence over the round music, captured from the mixer
-// in a headless run: get ready, "B ... seven", a daub, a bingo shout. The
-// mix must not clip and the caller must stand above the music.
+// in a headless run: get ready, "B ... seven", a daub, then a pile-up louder
+// than any moment of a round: the bingo shout twice in step (two players,
+// so its peaks add up to past full scale) with the win fanfare, a powerup and
+// a daub. The mix must stay under -1 dBFS and the caller must stand above
+// the music as before.
 //
 // BINGO_MIX_CAPTURE=/path/file.wav keeps the file for listening or `sox
 // file.wav -n stats`; otherwise it goes to the test's own temporary folder.
@@ -77,6 +80,10 @@ TEST_F(AudioGameTest, RoundSequenceOverMusicIsCapturedWithoutClipping) {
         {2.5f + letterWait, [&] { say("BallAppear_Number", "number_07.ogg"); }},
         {4.0f, [&] { round->Play("Do_Daub"); }},
         {5.0f, [&] { say("Caller", "bingo_single.ogg"); }},
+        {5.0f, [&] { say("PlayGame", "bingo_single.ogg"); }},
+        {5.0f, [&] { round->Play("LevelWon"); }},
+        {5.0f, [&] { round->Play("Accept_Powerup_Coins"); }},
+        {5.02f, [&] { round->Play("Do_Daub"); }},
     };
     Frame();  // players start: groups and loop flags set
     ASSERT_TRUE(core::audio::startCapture(path));
@@ -92,12 +99,14 @@ TEST_F(AudioGameTest, RoundSequenceOverMusicIsCapturedWithoutClipping) {
     ASSERT_NEAR(s.size() / 2.0, 6.5 * 44100, 1500);
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
-    EXPECT_LT(peak, 32767);  // no sample at full scale
+    EXPECT_LT(20 * std::log10(peak / 32768.0), -1.0);  // nothing near full scale
     const double musicOnly = RmsDb(s, 0.2, 0.95);
     const double getReady = RmsDb(s, 1.05, 1.6);
     const double shout = RmsDb(s, 5.05, 5.5);
     EXPECT_GT(musicOnly, -40);  // the music is there
+    const double number = RmsDb(s, 2.5 + letterWait + 0.02, 2.5 + letterWait + 0.3);
     EXPECT_GT(getReady, musicOnly + 3);
+    EXPECT_GT(number, musicOnly + 6);  // the call is what the player listens for
     EXPECT_GT(shout, musicOnly + 3);
     GameVars::mixerVolumeHook = nullptr;
 }

@@ -172,6 +172,89 @@ TEST_F(AudioFixture, FreeingAPlayingClipStopsItsChannelsFirst) {
     for (int ch : channels) EXPECT_FALSE(Mix_Playing(ch)) << "channel " << ch;
 }
 
+// Music is streamed: nothing is read until it plays, then it sounds on the
+// mixer's music stream with no samples decoded ahead, and a second streamed
+// source takes the stream over. Dropping the last handle of the playing
+// track halts the stream before its decoder goes.
+TEST_F(AudioFixture, MusicIsStreamedOnlyOnceItPlays) {
+    const size_t decodedBefore = AudioClip::cachedSampleBytes();
+    AudioClip menu = AudioClip::stream("sounds/music/menu_loop.ogg");
+    AudioClip round = AudioClip::stream("sounds/music/round_loop.ogg");
+    ASSERT_TRUE(menu.isStreamed());
+    EXPECT_EQ(AudioClip::stream("sounds/music/menu_loop.ogg"), menu);
+    EXPECT_EQ(AudioClip::openStreamCount(), 0u) << "a streamed clip is not opened before it plays";
+
+    auto& first = source(menu);
+    first.loop = true;
+    first.play();
+    EXPECT_EQ(first.channel(), AudioSystem::kStreamChannel);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_NEAR(menu.length(), 34.2857f, 0.01f);
+    EXPECT_EQ(AudioClip::openStreamCount(), 1u);
+    EXPECT_FALSE(round.isStreamOpen());
+    EXPECT_EQ(AudioClip::cachedSampleBytes(), decodedBefore) << "nothing decoded whole";
+    eng->runFrames(30);
+    EXPECT_NEAR(first.time(), 0.5f, 0.02f);
+
+    auto& second = source(round);
+    second.play();
+    EXPECT_EQ(sys().streamOwner(), &second);
+    EXPECT_EQ(first.channel(), -1) << "the stream went to the newer track";
+    second.clip = {};
+    round = {};
+    AudioClip::clearCache();
+    EXPECT_FALSE(Mix_PlayingMusic()) << "freeing the playing track halts the stream first";
+    eng->runFrames(2);
+
+    LogCapture log;
+    EXPECT_FALSE(AudioClip::stream("../secret.ogg"));
+    auto& missing = source(AudioClip::stream("sounds/music/no_such_track.ogg"));
+    missing.play();
+    EXPECT_EQ(missing.channel(), -1);
+    EXPECT_EQ(log.count("Audio"), 2u);
+}
+
+// Effects and voices decode on the content workers: the handle is pending
+// at first, a play asked for meanwhile waits and then starts from the
+// beginning, and a file that cannot be decoded ends as no clip.
+TEST_F(AudioFixture, BackgroundDecodedClipsPlayOnceTheirSamplesArrive) {
+    AudioClip::clearCache();
+    AudioClip daub = AudioClip::loadInBackground("sounds/sfx/daub_pop_2.ogg");
+    ASSERT_TRUE(daub);
+    EXPECT_TRUE(daub.pending());
+    EXPECT_EQ(daub.length(), 0.f);
+    auto& s = source(daub);
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_TRUE(s.isDelayed());
+    EXPECT_EQ(s.channel(), -1);
+    eng->runFrames(1);  // headless frames wait for content jobs
+    EXPECT_FALSE(daub.pending());
+    EXPECT_GT(daub.length(), 0.1f);
+    EXPECT_GE(s.channel(), 0);
+    EXPECT_NEAR(s.time(), 0.f, 1e-6f);
+    EXPECT_EQ(AudioClip::loadInBackground("sounds/sfx/daub_pop_2.ogg"), daub);
+
+    // Wanted at once while still pending: decoded on the spot.
+    AudioClip tick = AudioClip::loadInBackground("sounds/sfx/countup_tick.ogg");
+    ASSERT_TRUE(tick.pending());
+    EXPECT_EQ(AudioClip::load("sounds/sfx/countup_tick.ogg"), tick);
+    EXPECT_FALSE(tick.pending());
+    EXPECT_GT(tick.length(), 0.f);
+    eng->runFrames(1);  // the worker's late result changes nothing
+    EXPECT_GT(tick.length(), 0.f);
+
+    LogCapture log;
+    AudioClip bad = AudioClip::loadInBackground("sounds/MIXING.md");
+    ASSERT_TRUE(bad.pending());
+    auto& b = source(bad);
+    b.play();
+    eng->runFrames(2);
+    EXPECT_FALSE(bad);
+    EXPECT_FALSE(b.isPlaying());
+    EXPECT_EQ(log.count("Audio clip not loaded"), 1u);
+}
+
 // ---- sources -----------------------------------------------------------------
 
 TEST_F(AudioFixture, SourceFollowsItsClipLengthOnTheFrameClock) {
@@ -328,13 +411,14 @@ TEST_F(AudioFixture, HeadlessCaptureFollowsTheSimulatedClock) {
 }
 
 // What is heard follows the volume in decibels down to quiet settings, where
-// a coarse integer volume would be off by whole decibels.
+// a coarse integer volume would be off by whole decibels. The loudest slot
+// stays under the limiter's ceiling, which would otherwise take it down.
 TEST_F(AudioFixture, CapturedLevelFollowsTheVolumeInDecibels) {
     const std::string path = files::persistentDataPath() + "/capture_level_" + std::to_string(getpid()) + ".wav";
     const std::vector<float> levels{0.f, -3.f, -10.f, -20.f, -27.f, -35.f, -40.f, -45.f, -52.f, -60.f};
     constexpr float kSlot = 0.25f;  // seconds per level
     ASSERT_TRUE(startCapture(path));
-    AudioClip clip = AudioClip::fromSamples("t", tone(kSlot * 0.8f, 0.9f, 500.f));
+    AudioClip clip = AudioClip::fromSamples("t", tone(kSlot * 0.8f, 0.8f, 500.f));
     for (size_t i = 0; i < levels.size(); ++i) {
         auto& s = source(clip);
         s.volume = decibelsToGain(levels[i]);
