@@ -5,7 +5,8 @@
 set -euo pipefail
 exec bash "$(dirname "$0")/../scripts/install-packages.sh" \
   sox libsox-fmt-all vorbis-tools \
-  festival festvox-us-slt-hts \
+  festival festvox-us-slt-hts festvox-kallpc16k \
   espeak-ng \
+  pocketsphinx pocketsphinx-en-us \
   python3 python3-numpy python3-cairo \
   librsvg2-bin imagemagick
