@@ -24,6 +24,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets ${CMAKE_SOURCE_DIR}/resources
         DESTINATION ${CMAKE_INSTALL_DATADIR}/${BINGO_GAME_ID}
         PATTERN "*.md" EXCLUDE PATTERN "OFL-*.txt" EXCLUDE)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/fonts/OFL-Comfortaa.txt ${CMAKE_SOURCE_DIR}/assets/fonts/OFL-Nanum.txt
+              ${CMAKE_SOURCE_DIR}/assets/fonts/OFL-Manrope.txt
               ${CMAKE_SOURCE_DIR}/assets/fonts/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

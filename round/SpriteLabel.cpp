@@ -37,8 +37,11 @@ core::Vec2 SpriteLabel::localSize() {
 void SpriteLabel::draw(core::RenderContext& ctx) {
     if (text.empty() || color.a * ctx.alpha <= 0.001f) return;
     const int px = ScreenPixels(gameObject(), fontSize);
-    if (!tex_ || text != renderedText_ || px != renderedPx_ || bold != renderedBold_) {
-        tex_ = core::ui::FontLibrary::instance().render(text, 0, px, bold ? core::ui::StyleBold : core::ui::StyleNormal);
+    core::ui::FontLibrary& fonts = core::ui::FontLibrary::instance();
+    if (!tex_ || text != renderedText_ || px != renderedPx_ || bold != renderedBold_ ||
+        fonts.generation() != renderedFonts_) {
+        tex_ = fonts.render(text, 0, px, bold ? core::ui::StyleBold : core::ui::StyleNormal);
+        renderedFonts_ = fonts.generation();
         renderedText_ = text;
         renderedPx_ = px;
         renderedBold_ = bold;

@@ -8,6 +8,7 @@
 // The text is rendered at the pixel size it covers on screen (font size
 // times the object's world scale), so it stays sharp at any card scale.
 // Ownership: holds a shared handle to the rendered run from the font cache.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,5 @@ private:
     std::string renderedText_;
     int renderedPx_ = 0;
     bool renderedBold_ = true;
+    uint64_t renderedFonts_ = 0;  // the font library's generation the text was rendered with
 };

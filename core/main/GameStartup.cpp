@@ -12,6 +12,7 @@
 #include "core/demo/EngineDemo.h"
 #include "core/main/ProcessObjects.h"
 #include "localization/LocalizationDatabase.h"
+#include "localization/Localization_Fonts.h"
 #include "localization/Localization_SceneAutoReplacer.h"
 #include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
@@ -64,6 +65,7 @@ void InstallStartup(core::App& app) {
         if (app.options().seed) ZvRandom::SetSeed(*app.options().seed);
         GameVars::ConnectEngineClock();
         LocalizationDatabase::InstallTranslationHooks();
+        Localization_InstallFontChoice();
         Localization_SceneAutoReplacer::worldLabelTexts = SpriteLabel::TextsOfLoadedScenes;
         InstallScriptTextReader();
         LevelCompleteStats::InstallAsCountupSource();

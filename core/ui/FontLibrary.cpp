@@ -1,5 +1,7 @@
 #include "core/ui/FontLibrary.h"
 
+#include <algorithm>
+
 #include "core/Files.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
@@ -108,9 +110,26 @@ void FontLibrary::setFaces(std::vector<FontFace> faces) {
     ++generation_;
 }
 
+void FontLibrary::setFaceChooser(std::function<std::vector<FontFace>()> chooser) {
+    chooser_ = std::move(chooser);
+    if (chooser_) setFaces(chosenFaces());
+}
+
+std::vector<FontFace> FontLibrary::chosenFaces() {
+    std::vector<FontFace> chosen = chooser_ ? chooser_() : std::vector<FontFace>{};
+    return chosen.empty() ? defaultFaces() : chosen;
+}
+
+void FontLibrary::onFrameBegin() {
+    if (!chooser_) return;
+    std::vector<FontFace> chosen = chosenFaces();
+    const auto same = [](const FontFace& a, const FontFace& b) { return a.regular == b.regular && a.bold == b.bold; };
+    if (!std::equal(chosen.begin(), chosen.end(), faces_.begin(), faces_.end(), same)) setFaces(std::move(chosen));
+}
+
 const std::vector<FontFace>& FontLibrary::faces() {
     if (!facesSet_) {
-        faces_ = defaultFaces();
+        faces_ = chosenFaces();
         facesSet_ = true;
         if (faces_.empty()) logError("no UI fonts found under " + files::contentPath("fonts"));
     }

@@ -16,6 +16,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ public:
 
     // Replaces the face list (first = primary). Drops every cache.
     void setFaces(std::vector<FontFace> faces);
+    // Lets the game pick the faces from its own state (the language: some
+    // scripts read better in another face). Asked at the first use and at
+    // the start of every frame; a different answer replaces the faces, so a
+    // language change redraws every text in its face. An empty answer keeps
+    // the shipped default faces.
+    void setFaceChooser(std::function<std::vector<FontFace>()> chooser);
+    void onFrameBegin() override;
     const std::vector<FontFace>& faces();
     // Changes whenever the faces change (labels lay themselves out again).
     uint64_t generation() const { return generation_; }
@@ -79,6 +87,8 @@ public:
 
 private:
     void closeAll();
+    std::vector<FontFace> chosenFaces();
+    std::function<std::vector<FontFace>()> chooser_;
     std::vector<FontFace> faces_;
     bool facesSet_ = false;
     uint64_t generation_ = 1;
