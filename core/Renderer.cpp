@@ -299,6 +299,17 @@ void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& local, 
     quad_[2] = {p[2], color, {uv.x + uv.w, uv.y + uv.h}};
     quad_[3] = {p[3], color, {uv.x, uv.y + uv.h}};
     static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+    // A quarter turn with a mirror (x and y swapped) lands on the corners of
+    // an upright rectangle; SDL takes such a quad for a plain rectangle copy
+    // and drops the swap. A fan around the centre keeps it a true mesh.
+    const bool swapsAxes = std::fabs(full.a) < 1e-4f && std::fabs(full.d) < 1e-4f && full.b * full.c > 0.f;
+    if (swapsAxes) {
+        std::vector<Vertex> fan(quad_.begin(), quad_.end());
+        fan.push_back({(p[0] + p[2]) * 0.5f, color, {uv.x + uv.w * 0.5f, uv.y + uv.h * 0.5f}});
+        static const std::vector<int> fanIdx = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        drawGeometry(tex, fan, fanIdx, Affine{}, blend);
+        return;
+    }
     drawGeometry(tex, quad_, idx, Affine{}, blend);
 }
 

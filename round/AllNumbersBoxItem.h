@@ -1,6 +1,8 @@
 #pragma once
 // AllNumbersBoxItem: one number on the called-numbers board, dark until its
-// ball has been called and lit in its column's colour from then on.
+// ball has been called and lit in its column's colour from then on. A lit
+// number is bold, in the given column text colour or, without one, in white
+// or ink, whichever reads better on the column's tint.
 // Spawned by the board under its items holder and kept by it; every layout
 // initialises it again.
 #include <cstdint>
@@ -13,7 +15,8 @@
 class AllNumbersBoxItem : public core::Component {
 public:
     // ---- set by the template ----
-    std::vector<core::Color> textColors;  // one per column group
+    std::vector<core::Color> textColors;  // one per column group; empty: chosen by contrast
+    core::Color unlitTextColor = core::Color::white();
     SpriteLabel* numberSpriteRenderer = nullptr;
     core::SpriteRenderer* backSpriteRenderer = nullptr;
     core::GameObject* enabledGO = nullptr;   // shown once called
@@ -28,6 +31,6 @@ public:
     void SetChecked();
 
 private:
-    float litNumberAlpha_ = 1.f;
+    core::Color litColor_ = core::Color::white();
     bool laidOut_ = false;
 };

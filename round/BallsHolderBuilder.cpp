@@ -4,8 +4,7 @@
 
 namespace {
 constexpr float kBallSize = 170.f;
-constexpr float kSlotPitch = 150.f;
-constexpr float kBallScale = 0.8f;  // a ball in the rack fits a tray slot
+constexpr float kTrayPitch = 150.f;  // slot pitch of the tray picture
 constexpr const char* kLetters[5] = {"B", "I", "N", "G", "O"};
 }  // namespace
 
@@ -16,12 +15,13 @@ std::unique_ptr<core::GameObject> BuildBingoBall() {
     ball.ballSprite = &RoundArt::AddSprite(*ball.innerGO, "ballSprite", "", {kBallSize, kBallSize}, 0);
     ball.ballOverlaySprite =
         &RoundArt::AddSprite(*ball.innerGO, "ballOverlaySprite", "sprites/round/ball_overlay.svg", {kBallSize, kBallSize}, 1);
-    // The number disc's centre is a little above the ball's.
-    ball.numberText_SPR = &RoundArt::AddLabel(*ball.innerGO, "numberText_SPR", "", 48, RoundArt::kInk, 2);
-    ball.numberText_SPR->gameObject().setLocalPosition({0, 6});
-    ball.numberText_SPR->maxWidth = 78.f;
-    ball.letterSPR = &RoundArt::AddLabel(*ball.innerGO, "letterSPR", "", 22, RoundArt::kInkSoft, 3);
-    ball.letterSPR->gameObject().setLocalPosition({0, -28});
+    // The number disc (radius 58, its centre 4 px above the ball's) holds the
+    // column letter over the number, both in ink: colour is never the only cue.
+    ball.numberText_SPR = &RoundArt::AddLabel(*ball.innerGO, "numberText_SPR", "", 60, RoundArt::kInk, 2);
+    ball.numberText_SPR->gameObject().setLocalPosition({0, 12});
+    ball.numberText_SPR->maxWidth = 96.f;
+    ball.letterSPR = &RoundArt::AddLabel(*ball.innerGO, "letterSPR", "", 34, RoundArt::kInk, 3);
+    ball.letterSPR->gameObject().setLocalPosition({0, -34});
     ball.BINGO_Sprites.assign(std::begin(kLetters), std::end(kLetters));
     ball.ballTextColor_Number = RoundArt::kInk;
     ball.moveTime = 0.3f;
@@ -32,19 +32,24 @@ std::unique_ptr<core::GameObject> BuildBingoBall() {
     return root;
 }
 
-BingoBallsHolder& BuildBallsHolder(core::GameObject& parent, core::Vec2 position, float scale) {
+BingoBallsHolder& BuildBallsHolder(core::GameObject& parent, core::Vec2 position, const BallsHolderLook& look) {
     auto& go = parent.addChild("ballsHolder");
     go.setLocalPosition(position);
-    // The tray holds slots 1 to 5; slot 0, where a ball appears, sits before it.
-    auto& tray = RoundArt::AddSprite(go, "rack", "sprites/round/ball_rack.svg", {800 * scale, 200 * scale}, -2);
-    tray.gameObject().setLocalPosition({(kSlotPitch + 300.f) * scale, 0});
-    auto& spot = RoundArt::AddSprite(go, "newBallSpot", "sprites/round/meter_cap.svg", {180 * scale, 180 * scale}, -2);
+    // The tray holds the rack slots; the marker, where a ball appears, sits before it.
+    const float trayScale = look.slotPitch / kTrayPitch;
+    const float trayCentre = look.firstSlotOffset + 2.f * look.slotPitch;
+    auto& tray = RoundArt::AddSprite(go, "rack", "sprites/round/ball_rack.svg", {800 * trayScale, 200 * trayScale}, -2);
+    tray.gameObject().setLocalPosition({trayCentre, 0});
+    const float spotSize = kBallSize * look.newBallScale * 1.12f;
+    auto& spot = RoundArt::AddSprite(go, "newBallSpot", "sprites/round/meter_cap.svg", {spotSize, spotSize}, -2);
     spot.color = core::Color::white().withAlpha(0.9f);
 
     auto& holder = go.addComponent<BingoBallsHolder>();
     holder.inRackMarker = &go.addChild("inRackMarker");
-    holder.inRackScale = kBallScale * scale;
-    holder.inRackOffset = kSlotPitch * scale;
+    holder.inRackScale = look.railBallScale;
+    holder.newBallScale = look.newBallScale;
+    holder.inRackOffset = look.slotPitch;
+    holder.firstSlotOffset = look.firstSlotOffset;
     holder.numVisibleInRack = 5;
     holder.numNumberedBalls = 75;
     holder.ballTemplate = [] { return BuildBingoBall(); };

@@ -90,6 +90,7 @@ core::Vec2 BingoBall::MarkerPos() const {
 }
 
 float BingoBall::RackScale() const { return holder ? holder->inRackScale : 1.f; }
+float BingoBall::NewBallScale() const { return holder ? holder->newBallScale : 1.f; }
 
 // The rack's slots are laid out in its own units, while the balls move in
 // world positions: a rack drawn smaller (the four-card layout) packs its
@@ -113,8 +114,10 @@ void BingoBall::InRack_StartAppear() {
 
 void BingoBall::InRack_StartMoveAlong() {
     fromPos = pos;
+    fromScale_ = scale;
     toPos = MarkerPos();
-    toPos.x += (holder ? holder->inRackOffset : 0.f) * HolderScale() * static_cast<float>(inRackIndex + 1);
+    const float slots = holder ? holder->firstSlotOffset + holder->inRackOffset * static_cast<float>(inRackIndex) : 0.f;
+    toPos.x += slots * HolderScale();
     inRackState = InRackState::Moving;
     timerMax = moveTime;
     timer = 0.f;
@@ -136,12 +139,13 @@ void BingoBall::UpdateFromController(float dt) {
     switch (inRackState) {
         case InRackState::Appearing:
             timer = std::min(timer + dt, timerMax);
-            scale = RackScale() * (revealScaleCurve.empty() ? fraction() : revealScaleCurve.evaluate(fraction()));
+            scale = NewBallScale() * (revealScaleCurve.empty() ? fraction() : revealScaleCurve.evaluate(fraction()));
             break;
         case InRackState::Moving:
             timer = std::min(timer + dt, timerMax);
             pos = fromPos + (toPos - fromPos) * fraction();
-            scale = RackScale();
+            // Only the ball leaving the marker shrinks; the others keep the rack size.
+            scale = fromScale_ + (RackScale() - fromScale_) * fraction();
             break;
         case InRackState::MovingOff:
             timer += dt;

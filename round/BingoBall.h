@@ -62,5 +62,7 @@ public:
 private:
     core::Vec2 MarkerPos() const;
     float RackScale() const;
+    float NewBallScale() const;
+    float fromScale_ = 1.f;  // scale a move along starts from
     float HolderScale() const;
 };

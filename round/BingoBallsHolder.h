@@ -28,6 +28,11 @@ public:
     core::GameObject* inRackMarker = nullptr;
     float inRackScale = 1.f;
     float inRackOffset = 150.f;
+    // The newest ball is the call the player acts on: it shows larger at the
+    // marker and shrinks to the rack size as it moves along. The first rack
+    // slot sits this far from the marker (its larger ball needs the room).
+    float newBallScale = 1.f;
+    float firstSlotOffset = 150.f;
     int32_t numVisibleInRack = 5;
     int32_t numNumberedBalls = 75;
 

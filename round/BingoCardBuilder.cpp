@@ -18,10 +18,13 @@ BingoCard& BuildBingoCard(core::GameObject& parent, const std::string& name, cor
     go.setLocalScale(scale);
     RoundArt::AddSprite(go, "frame", "sprites/round/card.svg", G::kFrameSize, kFrameOrder);
     for (int i = 0; i < 5; ++i) {
-        auto& letter = RoundArt::AddLabel(go, std::string("letter_") + kLetters[i], kLetters[i], 76,
-                                          core::Color::white(), kHeaderOrder);
-        letter.shadowColor = RoundArt::ColumnDark(i).withAlpha(0.9f);
-        letter.shadowOffset = {0, 4};
+        // White on the dark plates, ink on the light ones (white on the amber
+        // G plate read at 1.7:1).
+        const core::Color ink = RoundArt::ReadableTextOn(RoundArt::ColumnBase(i));
+        auto& letter = RoundArt::AddLabel(go, std::string("letter_") + kLetters[i], kLetters[i], 76, ink, kHeaderOrder);
+        const bool whiteLetter = ink == core::Color::white();
+        letter.shadowColor = whiteLetter ? RoundArt::ColumnDark(i).withAlpha(0.9f) : core::Color::white().withAlpha(0.35f);
+        letter.shadowOffset = {0, whiteLetter ? 4.f : 3.f};
         letter.gameObject().setLocalPosition({G::kGridOffsetX + G::kCellPitch * static_cast<float>(i), G::kHeaderY});
     }
 

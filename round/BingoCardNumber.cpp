@@ -45,6 +45,8 @@ void BingoCardNumber::InitNumberCardFromController(BingoCard* _card, core::GameO
         RoundArt::SetShown(numberText_SPR, isOccupied);
     }
 
+    RoundArt::SetShown(freeTile_SPR, false);
+    isFreeCentre = false;
     RoundArt::SetShown(puzzlePiece_SPR, false);
     RoundArt::SetShown(instantBingo_SPR, false);
     RoundArt::SetShown(landToken_SPR, false);
@@ -137,7 +139,9 @@ void BingoCardNumber::DoPress(bool dontPressEmpty) {
 void BingoCardNumber::SetDaubed(bool _isDaubed, bool _fromPowerupPot, bool isFreeNumber) {
     fromPowerupPot = _fromPowerupPot;
     isDaubed = _isDaubed;
-    SetActive(checkGO, _isDaubed);
+    isFreeCentre = _isDaubed && isFreeNumber && holderCard && holderCard->GetCentreNumber() == this;
+    SetActive(checkGO, _isDaubed && !isFreeCentre);
+    RoundArt::SetShown(freeTile_SPR, isFreeCentre);
     if (checkSpriteRenderer) {
         const std::string dauber = GameVars::bingo.GetDauberSpriteUsingQuest(GameVars::bingo.currentDauber);
         checkSpriteRenderer->texture = RoundArt::LoadSprite(dauber, 150, 150);
@@ -250,7 +254,7 @@ void BingoCardNumber::UpdateDaubAnim(float dt) {
     if (checkHolderGO) checkHolderGO->setWorldPosition(daubFromPos + (daubToPos - daubFromPos) * p);
 
     daubAlphaTimer = std::min(daubAlphaTimer + dt, checkAlphaTimerMax);
-    SetAlpha(checkSpriteRenderer, 1.f);
+    SetAlpha(checkSpriteRenderer, checkAlpha);
 }
 
 void BingoCardNumber::SpawnDaubBurst() {

@@ -18,6 +18,7 @@
 #include "core/Renderer.h"
 #include "core/anim/AnimationCurve.h"
 #include "round/Mover.h"
+#include "round/RoundArt.h"
 #include "round/SpriteLabel.h"
 
 class BingoCard;
@@ -41,6 +42,8 @@ public:
     SpriteLabel* numberText_SPR = nullptr;
     core::SpriteRenderer* powerupBonus_SPR = nullptr;
     core::SpriteRenderer* coin_SPR = nullptr;
+    core::SpriteRenderer* freeTile_SPR = nullptr;  // the free centre's tile, in place of a daub
+    float checkAlpha = RoundArt::kDauberMarkAlpha;  // the mark lets the number show through
     core::AnimationCurve checkAnimCurve;
     core::AnimationCurve daubMoveVelCurve;
     float checkTimerMax = 0.5f;
@@ -53,6 +56,7 @@ public:
     int32_t cardNumberIndex = 0;
     float gridX = 0.f, gridY = 0.f;
     bool isDaubed = false;
+    bool isFreeCentre = false;  // daubed for free as the round starts
     bool isBingoMarked = false;
     bool isOccupied = false;
     bool hasPuzzlePiece = false;

@@ -63,10 +63,17 @@ void BingoPowerupHolder::UpdateFromController() {
         ShowAreas(false, false, true);
         if (levelOverText) {
             const int seconds = static_cast<int>(round->levelEndTimer);  // truncated: 3.9 s left shows 3
-            levelOverText->text = LocalizationDatabase::TranslateString("loctxt_game_over") + " " +
-                                  std::to_string(seconds) + "s";
+            levelOverText->text = GameOverText(seconds);
         }
     }
+}
+
+std::string BingoPowerupHolder::GameOverText(int seconds) {
+    // The table's text places the number and the unit ("3 s", "3 сек.", "3초").
+    std::string text = LocalizationDatabase::TranslateString("loctxt_game_over_in_seconds");
+    const size_t at = text.find("{0}");
+    if (at == std::string::npos) return text + " " + std::to_string(seconds);
+    return text.replace(at, 3, std::to_string(seconds));
 }
 
 void BingoPowerupHolder::OnTap() {

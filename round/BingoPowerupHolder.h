@@ -36,6 +36,8 @@ public:
     void UpdateFromController();
     // The tap on the meter.
     void OnTap();
+    // "Game over in 3s" in the current language.
+    static std::string GameOverText(int seconds);
     void AlignSegs();
 
 private:

@@ -6,11 +6,13 @@
 
 namespace {
 // Drawing orders inside a card (the card frame is 0, its flash 50).
+// The number sits over the translucent dauber mark, so a daubed number is
+// dimmed but still legible.
 enum CellOrder : int {
     kTile = 10,
     kDaubedTile = 11,
-    kNumber = 12,
-    kDauberMark = 14,
+    kDauberMark = 12,
+    kNumber = 14,
     kOffByOne = 15,
     kPickup = 16,
     kBingoMark = 18,
@@ -33,6 +35,10 @@ std::unique_ptr<core::GameObject> BuildCardNumber() {
     auto& cell = root->addComponent<BingoCardNumber>();
 
     RoundArt::AddSprite(*root, "cellBack", "sprites/round/cell.svg", {150, 150}, kTile);
+
+    // The free centre: a gold star tile, unlike any daub.
+    cell.freeTile_SPR = &RoundArt::AddSprite(*root, "freeTile", "sprites/round/cell_free.svg", {150, 150}, kDaubedTile);
+    RoundArt::SetShown(cell.freeTile_SPR, false);
 
     cell.checkGO = &root->addChild("checkGO");
     RoundArt::AddSprite(*cell.checkGO, "daubedBack", "sprites/round/cell_daubed.svg", {150, 150}, kDaubedTile);

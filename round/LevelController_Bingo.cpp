@@ -228,10 +228,12 @@ core::Task LevelController_Bingo::DoCountdownTimerCR() {
     SetCountdownSprite(1);
     co_await core::waitSeconds(1.f);
     SetCountdownSprite(0);
+    // The backdrop clears while "Go!" shows, and the whole countdown is gone
+    // when play starts: balls are called from then on, and nothing may hide
+    // a card's cells while they are.
+    if (pregameCountdownBackgroundSR) core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 0.f, 0.45f);
     co_await core::waitSeconds(0.5f);
     state = State::InPlay;
-    if (pregameCountdownBackgroundSR) core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 0.f, 1.f);
-    co_await core::waitSeconds(2.f);
     if (pregameCountdownGO) pregameCountdownGO->setActive(false);
 }
 

@@ -10,7 +10,7 @@
 #include "round/IngameStatCards.h"
 #include "round/LevelScenes.h"
 #include "round/RoundArt.h"
-#include "round/RoundLayoutSlot.h"
+#include "round/RoundLayout.h"
 #include "ui/LevelLoader.h"
 #include "ui/UI_Animator.h"
 
@@ -26,14 +26,6 @@ ui::Place At(core::Vec2 centre, core::Vec2 size) { return {{0, 0}, {0, 0}, {0.5f
 
 std::string Tr(const char* key) { return LocalizationDatabase::TranslateString(key); }
 
-void AddSlot(core::GameObject& go, core::Vec2 two, core::Vec2 four, float scaleTwo = 1.f, float scaleFour = 1.f) {
-    auto& slot = go.addComponent<RoundLayoutSlot>();
-    slot.positions[0] = two;
-    slot.positions[1] = four;
-    slot.scales[0] = scaleTwo;
-    slot.scales[1] = scaleFour;
-}
-
 // ---- tally cards ------------------------------------------------------------------
 struct TallyArt {
     const char* name;
@@ -47,22 +39,18 @@ constexpr TallyArt kTallies[4] = {
     {"statCard_coins", "sprites/round/tally_coins.svg", "sprites/round/coin.svg", core::Color{1.f, 0.75f, 0.2f, 1}},
     {"statCard_puzzle", "sprites/round/tally_puzzle.svg", "sprites/round/puzzle.svg", core::Color{0.6f, 0.85f, 1.f, 1}},
 };
-constexpr core::Vec2 kTallyTwo[4] = {{205, 1340}, {205, 1474}, {205, 1608}, {205, 1742}};
-constexpr core::Vec2 kTallyFour[4] = {{298, 1832}, {508, 1832}, {718, 1832}, {928, 1832}};
 
 IngameStatCard& BuildTally(core::GameObject& parent, const TallyArt& art, int i, IngameStatCards& cards) {
-    auto& bg = ui::build::image(parent, art.name, art.card, At(kTallyTwo[i], {300, 130}));
+    auto& bg = ui::build::image(parent, art.name, art.card, At(RoundLayout::kTallies[i], {300, 130}));
     bg.raycastTarget = false;
     core::GameObject& go = bg.gameObject();
-    AddSlot(go, kTallyTwo[i], kTallyFour[i], 0.95f, 0.66f);
+    go.setLocalScale(RoundLayout::kTallyScale);
     auto& card = go.addComponent<IngameStatCard>();
     card.iconSR = &ui::build::image(go, "iconSR", art.icon, ui::Place::topLeft({22, 18}, {80, 80}));
     card.iconSR->raycastTarget = false;
-    card.amountText = &ui::build::text(go, "amountText", "0", 60, ui::Place::topLeft({108, 30}, {170, 64}),
-                                       core::Color::white(), ui::TextAnchor::MiddleCenter);
-    card.amountText->effect = ui::TextEffect::Shadow;
-    card.amountText->effectColor = RoundArt::kBrandDeep.withAlpha(0.8f);
-    card.amountText->effectDistance = {0, 3};
+    // Ink on the card's pale box: white there read at 1.4:1.
+    card.amountText = &ui::build::text(go, "amountText", "0", 64, ui::Place::topLeft({108, 28}, {170, 64}),
+                                       RoundArt::kInk, ui::TextAnchor::MiddleCenter);
 
     auto& burstGo = go.addChild("particles");
     burstGo.setLocalPosition({-88, -7});
@@ -85,27 +73,27 @@ IngameStatCard& BuildTally(core::GameObject& parent, const TallyArt& art, int i,
 
 // ---- call-speed panel ---------------------------------------------------------------
 void BuildCallSpeedPanel(core::GameObject& hud, HUD_Bingo& hudBingo) {
-    // Over the card column in the two-card layout, clear of "Level 5/80" in
-    // the left column; across the middle with four cards.
-    auto& panel = ui::build::element(hud, "callSpeedGO", At({540, 1245}, {640, 180}));
-    AddSlot(panel, {733, 1245}, {540, 1245});
+    // In the left column over the tallies (all 0 this early): balls are
+    // called while it shows, so it must leave every card cell in view.
+    auto& panel = ui::build::element(hud, "callSpeedGO", At(RoundLayout::kCallSpeedPanel, {360, 200}));
     auto& group = panel.addComponent<ui::CanvasGroup>();
     group.blocksRaycasts = false;
-    auto& ribbon = ui::build::image(panel, "ribbon", "sprites/ui/panel_header.svg", ui::Place::fill());
-    ribbon.raycastTarget = false;
-    ui::build::text(panel, "title", Tr("loctxt_call_speed"), 50, ui::Place::top(34, {600, 60}));
+    auto& plate = ui::build::image(panel, "plate", "sprites/round/speed_panel.svg", ui::Place::fill());
+    plate.raycastTarget = false;
+    auto& title = ui::build::text(panel, "title", Tr("loctxt_call_speed"), 42, ui::Place::top(22, {310, 64}));
+    title.shrinkToFit = true;
     std::vector<ui::Image*> pips;
     for (int i = 0; i < 5; ++i) {
         auto& pip = ui::build::image(panel, "speed_" + std::to_string(i), "sprites/ui/star_empty.svg",
-                                     ui::Place::topLeft({170.f + 62.f * static_cast<float>(i), 96}, {52, 52}));
+                                     ui::Place::topLeft({46.f + 56.f * static_cast<float>(i), 104}, {50, 50}));
         pip.raycastTarget = false;
         pips.push_back(&pip);
     }
     hudBingo.callSpeedGO = &panel;
     // Stars up to the chosen speed (-1 slowest shows one, 3 fastest five).
     hudBingo.showCallSpeed = [pips](int32_t index) {
-        const ui::Sprite on = ui::build::sprite("sprites/ui/star.svg", {52, 52});
-        const ui::Sprite off = ui::build::sprite("sprites/ui/star_empty.svg", {52, 52});
+        const ui::Sprite on = ui::build::sprite("sprites/ui/star.svg", {50, 50});
+        const ui::Sprite off = ui::build::sprite("sprites/ui/star_empty.svg", {50, 50});
         for (size_t i = 0; i < pips.size(); ++i) pips[i]->sprite = static_cast<int32_t>(i) <= index + 1 ? on : off;
     };
 
@@ -136,8 +124,10 @@ HUDControllerScript& BuildHudScene(core::Scene& scene) {
     auto& hudGo = ui::build::canvas(scene, "HUD", kHudOrder);
     auto& hud = hudGo.addComponent<HUDControllerScript>();
 
-    ui::Button& pause = ui::build::button(hudGo, "buttonPause", "sprites/round/pause_button.svg", At({1018, 74}, {108, 108}));
-    AddSlot(pause.gameObject(), {1018, 74}, {84, 1832});
+    // At the foot of the left column with either card count.
+    const core::Vec2 button{RoundLayout::kButtonSize, RoundLayout::kButtonSize};
+    ui::Button& pause = ui::build::button(hudGo, "buttonPause", "sprites/round/pause_button.svg",
+                                          At(RoundLayout::kPauseButton, button));
     hud.buttonPause = &pause;
 
     auto& cardsGo = ui::build::element(hudGo, "statCards", ui::Place::fill());

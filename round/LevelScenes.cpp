@@ -6,6 +6,7 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Renderer.h"
+#include "core/ui/Clickable.h"
 #include "localization/LocalizationDatabase.h"
 #include "progress/GameVars.h"
 #include "round/AllNumbersBox.h"
@@ -14,10 +15,11 @@
 #include "round/CountdownNumber.h"
 #include "round/DaubBurst.h"
 #include "round/LevelController_Bingo.h"
+#include "round/MultiCardScrollController.h"
 #include "round/NumbersBoardBuilder.h"
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
-#include "round/RoundLayoutSlot.h"
+#include "round/RoundLayout.h"
 #include "round/AutoDaubAssist.h"
 #include "round/RoundTestHook.h"
 #include "round/SpriteLabel.h"
@@ -27,39 +29,13 @@
 namespace LevelScenes {
 namespace {
 
-// ---- the two layouts of a 1080 x 1920 portrait screen ----------------------------
-// Two cards: the rack across the top, the tall board, the meter and the
-// level facts in a left column, the two cards stacked on the right.
-// Four cards: rack and meter on top, the wide board under them, the cards
-// in a 2 x 2 grid, the level facts and tallies along the bottom.
-struct Layout {
-    core::Vec2 rack;
-    float rackScale;
-    core::Vec2 meter;
-    float meterScale;
-    core::Vec2 levelText;
-    core::Vec2 luckyCharm;
-    // The meter's end-phase count, in the meter's own units: the small
-    // four-card meter grows it back to a readable size, nudged in from the
-    // screen's edge.
-    core::Vec2 endText;
-    float endTextScale;
-};
-constexpr Layout kLayouts[2] = {
-    {{112, 150}, 0.96f, {205, 1035}, 0.95f, {205, 1232}, {335, 1232}, {0, 0}, 1.f},
-    {{88, 130}, 0.76f, {958, 140}, 0.62f, {292, 1662}, {600, 1662}, {-60, 0}, 1.35f},
-};
-constexpr core::Vec2 kBoardTall{205, 575};
-constexpr core::Vec2 kBoardWide{540, 352};
-constexpr float kBoardWideScale = 1.0f;
-constexpr core::Vec2 kTwoCards[2] = {{733, 660}, {733, 1432}};
-constexpr float kTwoCardScale = 0.82f;
-constexpr core::Vec2 kFourCards[4] = {{283, 754}, {797, 754}, {283, 1346}, {797, 1346}};
-constexpr float kFourCardScale = 0.625f;
+// The layout itself is in RoundLayout.h; both card counts share it.
+namespace L = RoundLayout;
 
 constexpr int kBackgroundOrder = -100;
 constexpr int kTextOrder = 5;
 constexpr int kCountdownOrder = 900;
+constexpr int kScrollerOrder = 30;
 
 // A plain white, partly see-through texture for tinted full-screen washes:
 // at full strength the cards still show under it.
@@ -142,6 +118,33 @@ void BuildCountdown(core::GameObject& root, LevelController_Bingo& round) {
     round.pregameCountdownGO = &layer;
 }
 
+// The four-card scroller: a round button at the foot of the left column
+// whose arrow points at the pair it brings in, with a glow around it for the
+// first seconds of the round.
+void BuildCardsScroller(core::GameObject& go, core::GameObject& cardHolder) {
+    go.setLocalPosition(L::kCardsScroller);
+    auto& scroller = go.addComponent<MultiCardScrollController>();
+    scroller.cardHolderGO = &cardHolder;
+    scroller.yPositions[0] = L::kScrollerPositions[0];
+    scroller.yPositions[1] = L::kScrollerPositions[1];
+    auto& button = go.addChild("buttonGO");
+    scroller.buttonGO = &button;
+    auto& hint = button.addChild("helpInfoGO");
+    RoundArt::AddSprite(hint, "glow", "sprites/round/scroller_hint.svg", {220, 220}, kScrollerOrder);
+    scroller.helpInfoGO = &hint;
+    RoundArt::AddSprite(button, "face", "sprites/round/cards_scroller.svg", {L::kButtonSize, L::kButtonSize},
+                        kScrollerOrder + 1);
+    // The arrow picture points down its own y axis; on a parent turned a
+    // quarter, the controller's vertical flip makes it point right or left.
+    auto& turn = button.addChild("arrowTurn");
+    turn.setLocalPosition({0, -5});  // the face's centre, above its lip
+    turn.setLocalRotation(90.f);
+    scroller.arrowSprite = &RoundArt::AddSprite(turn, "arrowSprite", "sprites/round/cards_scroller_arrow.svg",
+                                                {L::kButtonSize, L::kButtonSize}, kScrollerOrder + 2);
+    auto& tap = go.addComponent<core::ui::Clickable>();
+    tap.hitRect = {-L::kButtonSize / 2, -L::kButtonSize / 2, L::kButtonSize, L::kButtonSize};
+}
+
 }  // namespace
 
 void BuildRoundScene(core::Scene& scene) {
@@ -174,63 +177,40 @@ void BuildRoundScene(core::Scene& scene) {
     round.backgroundImageTransform = &bgGo;
 
     auto& pieces = scene.createRoot("roundPieces");
-    BingoBallsHolder& rack = BuildBallsHolder(pieces, kLayouts[0].rack, 1.f);
-    {
-        auto& slot = rack.gameObject().addComponent<RoundLayoutSlot>();
-        for (int i = 0; i < 2; ++i) {
-            slot.positions[i] = kLayouts[i].rack;
-            slot.scales[i] = kLayouts[i].rackScale;
-        }
-    }
+    BingoBallsHolder& rack = BuildBallsHolder(pieces, L::kRack);
     round.ballsHolder = &rack;
-    BingoPowerupHolder& meter = BuildPowerupMeter(pieces, kLayouts[0].meter, 1.f);
-    {
-        auto& slot = meter.gameObject().addComponent<RoundLayoutSlot>();
-        for (int i = 0; i < 2; ++i) {
-            slot.positions[i] = kLayouts[i].meter;
-            slot.scales[i] = kLayouts[i].meterScale;
-        }
-    }
-    if (meter.levelOverAreaGO) {
-        auto& slot = meter.levelOverAreaGO->addComponent<RoundLayoutSlot>();
-        for (int i = 0; i < 2; ++i) {
-            slot.positions[i] = kLayouts[i].endText;
-            slot.scales[i] = kLayouts[i].endTextScale;
-        }
-    }
+    BingoPowerupHolder& meter = BuildPowerupMeter(pieces, L::kMeter, L::kMeterScale);
     round.powerupHolder = &meter;
-    round.allNumbersBox1 = &BuildNumbersBoard(pieces, "allNumbersBox1", 0, kBoardTall, 1.f);
-    round.allNumbersBox2 = &BuildNumbersBoard(pieces, "allNumbersBox2", 1, kBoardWide, kBoardWideScale);
+    // One board shape for both card counts, so the board is where the player
+    // last saw it.
+    round.allNumbersBox1 = &BuildNumbersBoard(pieces, "allNumbersBox1", 1, L::kBoard, 1.f);
+    round.allNumbersBox2 = &BuildNumbersBoard(pieces, "allNumbersBox2", 1, L::kBoard, 1.f);
 
     auto& holder2 = pieces.addChild("bingoCardHolder2");
     for (int i = 0; i < 2; ++i)
-        round.bingoCards2.push_back(&BuildBingoCard(holder2, "bingoCard_" + std::to_string(i), kTwoCards[i], kTwoCardScale));
+        round.bingoCards2.push_back(&BuildBingoCard(holder2, "bingoCard_" + std::to_string(i), L::kCards[i], L::kCardScale));
     auto& holder4 = pieces.addChild("bingoCardHolder4_all");
-    for (int i = 0; i < 4; ++i)
-        round.bingoCards4_all.push_back(
-            &BuildBingoCard(holder4, "bingoCard4_" + std::to_string(i), kFourCards[i], kFourCardScale));
+    for (int i = 0; i < 4; ++i) {
+        const core::Vec2 at = L::kCards[i % 2] + core::Vec2{i < 2 ? 0.f : L::kSecondPairOffset, 0.f};
+        round.bingoCards4_all.push_back(&BuildBingoCard(holder4, "bingoCard4_" + std::to_string(i), at, L::kCardScale));
+    }
     round.bingoCardHolder2 = &holder2;
     round.bingoCardHolder4_all = &holder4;
+    BuildCardsScroller(scene.createRoot("multiCardScroller"), holder4);
 
-    // Level facts: "Level 5/80" and the lucky-charm badge, placed per layout.
+    // Level facts: "Level 5/80" on its plate and the lucky-charm badge.
     auto& info = scene.createRoot("levelInfo");
-    auto& levelA = RoundArt::AddLabel(info, "levelInfoTextA", "", 54, core::Color::white(), kTextOrder);
+    auto& plate = RoundArt::AddSprite(info, "levelPlate", "sprites/round/level_plate.svg", {340, 92}, kTextOrder - 1);
+    plate.gameObject().setLocalPosition(L::kLevelText + core::Vec2{0, 4});
+    auto& levelA = RoundArt::AddLabel(info, "levelInfoTextA", "", 46, core::Color::white(), kTextOrder);
     levelA.shadowColor = RoundArt::kBrandDeep.withAlpha(0.9f);
-    levelA.shadowOffset = {0, 4};
-    levelA.maxWidth = 300.f;
-    {
-        auto& slot = levelA.gameObject().addComponent<RoundLayoutSlot>();
-        slot.positions[0] = kLayouts[0].levelText;
-        slot.positions[1] = kLayouts[1].levelText;
-    }
+    levelA.shadowOffset = {0, 3};
+    levelA.maxWidth = 290.f;
+    levelA.gameObject().setLocalPosition(L::kLevelText);
     round.levelInfoTextA = &levelA;
     auto& charm = info.addChild("luckyCharmGO");
     RoundArt::AddSprite(charm, "badge", "sprites/round/lucky_charm.svg", {92, 92}, kTextOrder);
-    {
-        auto& slot = charm.addComponent<RoundLayoutSlot>();
-        slot.positions[0] = kLayouts[0].luckyCharm;
-        slot.positions[1] = kLayouts[1].luckyCharm;
-    }
+    charm.setLocalPosition(L::kLuckyCharm);
     charm.setActive(false);
     round.luckyCharmGO = &charm;
 

@@ -1,5 +1,7 @@
 #include "round/MultiCardScrollController.h"
 
+#include <cmath>
+
 #include "core/GameObject.h"
 #include "core/ui/Clickable.h"
 
@@ -21,6 +23,13 @@ void MultiCardScrollController::update(float dt) {
         if (helpInfoGO) helpInfoGO->setActive(false);
         helpInfoTimer = 999999.f;
     }
+    const bool layoutShown = cardHolderGO && cardHolderGO->activeInHierarchy();
+    if (buttonGO && buttonGO->activeSelf() != layoutShown) buttonGO->setActive(layoutShown);
+    if (auto* tap = gameObject().getComponent<core::ui::Clickable>(); tap && tap->enabled() != layoutShown)
+        tap->setEnabled(layoutShown);
+    // The hint breathes so the eye finds the button.
+    if (helpInfoGO && helpInfoGO->activeSelf())
+        helpInfoGO->setLocalScale(1.f + 0.08f * std::sin(helpInfoTimer * 6.f));
     if (!cardHolderGO) return;
     core::Vec2 p = cardHolderGO->localPosition();
     const float target = yPositions[positionIndex == 1 ? 1 : 0];

@@ -1,10 +1,11 @@
 #pragma once
 // MultiCardScrollController: slides a card layout that is wider than the
 // screen between its two halves when the player taps the scroller, with a
-// hint shown for the first ten seconds of the scene.
+// hint shown for the first ten seconds of the scene. The button shows only
+// while its card layout does (a two-card round has nothing to slide).
 //
-// A component of the round scene; the arrow, the hint and the holder it
-// moves are borrowed from the same scene.
+// A component of the round scene; the arrow, the hint, the button and the
+// holder it moves are borrowed from the same scene.
 #include <cstdint>
 
 #include "core/Component.h"
@@ -16,6 +17,7 @@ public:
     core::GameObject* cardHolderGO = nullptr;
     float yPositions[2] = {0.f, 0.f};  // the holder's target local x for positions 0 and 1
     core::GameObject* helpInfoGO = nullptr;
+    core::GameObject* buttonGO = nullptr;  // what the player sees and taps; hidden with the card layout
 
     float helpInfoTimer = 0.f;
     int32_t positionIndex = 0;

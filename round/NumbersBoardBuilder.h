@@ -1,8 +1,8 @@
 #pragma once
-// The called-numbers boards: the item template (a dark slot that lights in
-// its column's colour) and the two board shapes — mode 0, tall, five groups
-// of two rows (8 and 7) stacked for the two-card layout; mode 1, wide, five
-// groups of three rows of 5 side by side for the four-card layout.
+// The called-numbers boards: the item template (a dark socket with pale
+// digits that becomes a ringed pill in its column's colour with bold digits)
+// and the board shapes — mode 1, the round's, five groups of three rows of 5
+// stacked down the left column; mode 0, groups of two rows (8 and 7).
 #include <memory>
 #include <string>
 

@@ -45,15 +45,17 @@ BingoPowerupHolder& BuildPowerupMeter(core::GameObject& parent, core::Vec2 posit
     holder.numBallsRemainingText->shadowColor = RoundArt::kBrandDeep.withAlpha(0.8f);
     holder.numBallsRemainingText->maxWidth = 130.f;
 
-    // The end-phase count runs across the whole dial, not only the cap: it is
-    // the one thing the player reads in the last seconds.
+    // The end-phase count is the one thing the player reads in the last
+    // seconds: a ribbon across the dial, as wide as the left column.
     holder.levelOverAreaGO = &go.addChild("levelOverAreaGO");
-    RoundArt::AddSprite(*holder.levelOverAreaGO, "plate", "sprites/ui/slider_track.svg", {kDial + 30.f, 64}, kShowOrder, 1.5f);
+    constexpr core::Vec2 kBanner{460, 143};
+    RoundArt::AddSprite(*holder.levelOverAreaGO, "banner", "sprites/round/end_banner.svg", kBanner, kShowOrder, 1.f);
     holder.levelOverText =
-        &RoundArt::AddLabel(*holder.levelOverAreaGO, "levelOverText", "", 40, core::Color::white(), kShowOrder + 1);
-    holder.levelOverText->maxWidth = kDial + 20.f;
-    holder.levelOverText->shadowColor = RoundArt::kBrandDeep;
-    holder.levelOverText->shadowOffset = {0, 4};
+        &RoundArt::AddLabel(*holder.levelOverAreaGO, "levelOverText", "", 52, core::Color::white(), kShowOrder + 1);
+    holder.levelOverText->gameObject().setLocalPosition({0, -6});
+    holder.levelOverText->maxWidth = kBanner.x - 90.f;
+    holder.levelOverText->shadowColor = core::Color::hex(0x5A0830).withAlpha(0.8f);
+    holder.levelOverText->shadowOffset = {0, 3};
 
     holder.ballsAreaGO->setActive(false);
     holder.powerupsAreaGO->setActive(false);

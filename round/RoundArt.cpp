@@ -1,5 +1,8 @@
 #include "round/RoundArt.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -42,6 +45,28 @@ core::Color ColumnDark(int column) { return core::Color::hex(Column(column).dark
 core::Color ColumnLight(int column) { return core::Color::hex(Column(column).light); }
 
 core::Color ToColor(const ColorRGBA& c) { return {c.r, c.g, c.b, c.a}; }
+
+namespace {
+float Luminance(core::Color c) {
+    auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+}  // namespace
+
+float ContrastRatio(core::Color a, core::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+core::Color Over(core::Color top, core::Color under) {
+    const core::Color mixed = core::Color::lerp(under, top, top.a);
+    return mixed.withAlpha(1.f);
+}
+
+core::Color ReadableTextOn(core::Color background) {
+    const core::Color white = core::Color::white();
+    return ContrastRatio(white, background) >= ContrastRatio(kInk, background) ? white : kInk;
+}
 
 namespace {
 std::string ResolveSpriteUncached(const std::string& name) {

@@ -30,7 +30,18 @@ inline const core::Color kBrand = core::Color::hex(0x6A3FD6);
 inline const core::Color kBrandDeep = core::Color::hex(0x40208F);
 inline const core::Color kGold = core::Color::hex(0xFFC93C);
 inline const core::Color kCream = core::Color::hex(0xFFF8EC);
-inline constexpr float kDaubedNumberAlpha = 0.25f;
+// Uncalled numbers on the board's dark sockets.
+inline const core::Color kBoardUnlitNumber = core::Color::hex(0xD3C6F5);
+// A daubed cell's number stays readable through the translucent mark over it.
+inline constexpr float kDaubedNumberAlpha = 0.8f;
+inline constexpr float kDauberMarkAlpha = 0.5f;
+
+// WCAG contrast ratio of two opaque colours (1 ... 21).
+float ContrastRatio(core::Color a, core::Color b);
+// `top` drawn with its alpha over the opaque `under`.
+core::Color Over(core::Color top, core::Color under);
+// White or ink, whichever has the higher contrast on `background`.
+core::Color ReadableTextOn(core::Color background);
 
 core::Color ToColor(const ColorRGBA& c);
 

@@ -12,20 +12,13 @@
 #include "round/NumbersBoardBuilder.h"
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
+#include "round/RoundLayout.h"
 #include "util/ZvRandom.h"
 #include "util/ZvSeededRandom.h"
 
 namespace {
-// The two-card layout of a 1080 x 1920 portrait screen: the rack across the
-// top, the tall board and the meter in the left column, the cards stacked on
-// the right.
-constexpr core::Vec2 kRackPos{112, 138};
-constexpr float kRackScale = 1.0f;
-constexpr core::Vec2 kBoardPos{205, 560};
-constexpr core::Vec2 kMeterPos{205, 1030};
-constexpr float kMeterScale = 0.95f;
-constexpr core::Vec2 kCardPos[2] = {{733, 650}, {733, 1420}};
-constexpr float kCardScale = 0.82f;
+// The two-card layout of the round scene (RoundLayout.h).
+namespace L = RoundLayout;
 }  // namespace
 
 void RoundPiecesDriver::start() {
@@ -108,9 +101,9 @@ void BuildRoundPiecesTestScene(core::Scene& scene) {
     auto& round = scene.createRoot("RoundPieces");
     auto& driver = round.addComponent<RoundPiecesDriver>();
     driver.keyParticleSystem = [] { return BuildDaubBurst(); };
-    driver.ballsHolder = &BuildBallsHolder(round, kRackPos, kRackScale);
-    driver.powerupHolder = &BuildPowerupMeter(round, kMeterPos, kMeterScale);
-    driver.allNumbersBox = &BuildNumbersBoard(round, "allNumbersBox1", 0, kBoardPos, 1.f);
+    driver.ballsHolder = &BuildBallsHolder(round, L::kRack);
+    driver.powerupHolder = &BuildPowerupMeter(round, L::kMeter, L::kMeterScale);
+    driver.allNumbersBox = &BuildNumbersBoard(round, "allNumbersBox1", 1, L::kBoard, 1.f);
     for (int i = 0; i < 2; ++i)
-        driver.bingoCards.push_back(&BuildBingoCard(round, "bingoCard_" + std::to_string(i), kCardPos[i], kCardScale));
+        driver.bingoCards.push_back(&BuildBingoCard(round, "bingoCard_" + std::to_string(i), L::kCards[i], L::kCardScale));
 }

@@ -1,26 +1,52 @@
 #include "round/RoundTestHook.h"
 
+#include <cmath>
+
 #include "core/GameObject.h"
+#include "core/Scene.h"
 #include "round/BingoBallsHolder.h"
 #include "round/BingoCard.h"
 #include "round/BingoCardNumber.h"
 #include "round/LevelController_Bingo.h"
+#include "round/MultiCardScrollController.h"
 
-void RoundTestHook::Name(BingoCardNumber* cell) {
-    if (cell == named_) return;
-    if (named_ && !named_->isDestroyed()) named_->gameObject().setName(originalName_);
-    named_ = cell;
-    if (!cell) return;
-    originalName_ = cell->gameObject().name();
-    cell->gameObject().setName(kName);
+namespace {
+// The cell's centre is on screen and its card is not sliding.
+bool OnScreen(const BingoCardNumber& cell) {
+    const float x = cell.gameObject().worldPosition().x;
+    return x > 0.f && x < 1080.f;
+}
+}  // namespace
+
+void RoundTestHook::Name(core::GameObject* go) {
+    if (go == named_) return;
+    if (named_ && !named_->isDestroyed()) named_->setName(originalName_);
+    named_ = go;
+    if (!go) return;
+    originalName_ = go->name();
+    go->setName(kName);
 }
 
 void RoundTestHook::update(float) {
     const LevelController_Bingo* round = LevelController_Bingo::Inst();
     if (named_ && named_->isDestroyed()) named_ = nullptr;  // the cards were laid out again
     if (!round || !round->ballsHolder || round->bingoCards.empty()) return Name(nullptr);
+    auto* scroller = gameObject().scene() ? gameObject().scene()->findComponent<MultiCardScrollController>() : nullptr;
+    const bool sliding = scroller && scroller->cardHolderGO && scroller->cardHolderGO->activeInHierarchy() &&
+                         std::fabs(scroller->cardHolderGO->localPosition().x -
+                                   scroller->yPositions[scroller->positionIndex == 1 ? 1 : 0]) > 2.f;
+    bool waitingOffScreen = false;
+    BingoCardNumber* fallback = nullptr;
     for (BingoCard* card : round->bingoCards)
-        for (BingoCardNumber* cell : card->GetAllNumbers())
-            if (cell && !cell->isDaubed && round->ballsHolder->IsInRack(cell->cardNumberIndex)) return Name(cell);
-    Name(round->bingoCards.front()->GetCentreNumber());
+        for (BingoCardNumber* cell : card->GetAllNumbers()) {
+            if (!cell) continue;
+            const bool onScreen = OnScreen(*cell);
+            if (!fallback && onScreen && cell == card->GetCentreNumber()) fallback = cell;
+            if (cell->isDaubed || !round->ballsHolder->IsInRack(cell->cardNumberIndex)) continue;
+            if (onScreen && !sliding) return Name(&cell->gameObject());
+            waitingOffScreen = waitingOffScreen || !onScreen;
+        }
+    if (waitingOffScreen && scroller && !sliding) return Name(&scroller->gameObject());
+    BingoCardNumber* centre = fallback ? fallback : round->bingoCards.front()->GetCentreNumber();
+    Name(centre ? &centre->gameObject() : nullptr);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // RoundTestHook: lets automation scripts play a round by tapping. Every
-// frame it names one cell "nextDaub": a cell whose number has been called
-// and is not yet daubed, or, when there is none, the first card's centre
-// cell (a tap there does nothing harmful). A script then plays like a
-// player with "tap nextDaub".
+// frame it names one object "nextDaub": a cell on screen whose number has
+// been called and is not yet daubed; when such a cell is only on the
+// four-card layout's other pair, the card scroller (a tap brings that pair
+// in); when there is none, the centre cell of a card on screen (a tap there
+// does nothing harmful). A script then plays like a player with
+// "tap nextDaub".
 //
 // Placed in the round scene for headless runs only; the cell it renames
 // keeps its own name otherwise.
@@ -12,6 +14,9 @@
 #include "core/Component.h"
 
 class BingoCardNumber;
+namespace core {
+class GameObject;
+}
 
 class RoundTestHook : public core::Component {
 public:
@@ -19,7 +24,7 @@ public:
     void update(float dt) override;
 
 private:
-    void Name(BingoCardNumber* cell);
-    BingoCardNumber* named_ = nullptr;
+    void Name(core::GameObject* go);
+    core::GameObject* named_ = nullptr;
     std::string originalName_;
 };

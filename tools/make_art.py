@@ -116,6 +116,9 @@ def rounded_poly(d, fill, radius, **kw):
     return path(d, fill, stroke=fill, stroke_width=radius * 2, stroke_linejoin='round', **kw)
 
 
+BALL_DISC_R = 58
+
+
 def draw_ball(s, base, body_only=False, overlay_only=False, turned=False):
     cx, cy, r = 85, 81, 74
     out = []
@@ -127,15 +130,19 @@ def draw_ball(s, base, body_only=False, overlay_only=False, turned=False):
         return out
     # Top gloss band first so the number disc sits cleanly over it.
     out.append(ellipse(cx, cy - 40, 54, 28, s.lin([(0, WHITE, 0.5), (1, WHITE, 0)])))
-    disc = [circle(cx, cy + 3, rr, '#1C0F38', opacity=a) for rr, a in [(53, 0.08), (51, 0.1), (49.5, 0.12)]]
-    disc.append(circle(cx, cy, 47, s.rad([(0, WHITE), (0.7, '#FCFAFF'), (1, '#E9E4F2')], cx=0.5, cy=0.38, r=0.62)))
+    # The disc carries the number and the column letter above it, both big
+    # enough to read at arm's length.
+    disc = [circle(cx, cy + 3, rr, '#1C0F38', opacity=a) for rr, a in [(BALL_DISC_R + 6, 0.08), (BALL_DISC_R + 4, 0.1),
+                                                                        (BALL_DISC_R + 2.5, 0.12)]]
+    disc.append(circle(cx, cy, BALL_DISC_R, s.rad([(0, WHITE), (0.7, '#FCFAFF'), (1, '#E9E4F2')], cx=0.5, cy=0.38,
+                                                  r=0.62)))
     if turned:  # the ball rolled a little: number disc moved off centre and foreshortened
         out.append(g(disc, transform='translate(%s %s) rotate(-30) scale(0.78 0.92) rotate(30) translate(%s %s)' % (
             num(cx + 16), num(cy + 12), num(-cx), num(-cy))))
     else:
         out += disc
-    out.append(gloss_ellipse(s, cx - 36, cy - 44, 22, 11, rot=-38, alpha=0.85))
-    out.append(circle(cx - 54, cy - 22, 5, WHITE, opacity=0.55))
+    out.append(gloss_ellipse(s, cx - 44, cy - 50, 18, 8, rot=-42, alpha=0.85))
+    out.append(circle(cx - 63, cy - 20, 4, WHITE, opacity=0.55))
     return out
 
 
@@ -787,7 +794,8 @@ POWERUPS = [('extra_key', '`ExtraKey`: one extra key per card'),
 # --------------------------------------------------------------------------- round: board, rack, HUD bits
 
 BOARD_W, BOARD_H = 1040, 190
-BOARD_TALL_W, BOARD_TALL_H = 380, 560
+BOARD_TALL_W, BOARD_TALL_H = 368, 736
+BOARD_CHIP_W, BOARD_CHIP_H = 64, 40
 BOARD_CELL = 64
 
 
@@ -821,6 +829,115 @@ def board_cell(base=None):
             s.add(gloss_ellipse(s, c - 7, c - 12, 13, 6, rot=-20, alpha=0.65))
         return s
     return make
+
+
+def board_chip(kind):
+    """Board number chips, a pill each. Uncalled: a dark socket the pale digits
+    stand out of. Called: a raised pill in the column colour (grey here, tinted
+    at run time) with a white ring drawn untinted over it, so a called number
+    differs from an uncalled one in shape and outline as well as colour."""
+    def make():
+        w, h = BOARD_CHIP_W, BOARD_CHIP_H
+        s = Svg(w, h)
+        x, y, cw, ch = 2, 2, w - 4, h - 4
+        r = ch / 2
+        if kind == 'socket':
+            s.add(rect(x, y, cw, ch, r, '#14072F', opacity=0.55))
+            s.add(rect(x + 1, y + 2, cw - 2, ch - 3, r - 1, s.lin([(0, '#2A1566'), (1, '#341B78')])))
+        elif kind == 'lit':
+            s.add(rect(x, y + 2, cw, ch - 2, r, '#8C8C8C'))
+            s.add(rect(x, y, cw, ch - 2, r, s.lin([(0, '#FFFFFF'), (0.55, '#F0F0F0'), (1, '#D4D4D4')])))
+        else:  # ring
+            s.add(rect(x + 1.5, y + 1.5, cw - 3, ch - 5, r - 1.5, 'none', stroke=WHITE, stroke_width=3))
+            s.add(rect(x + 8, y + 4, cw - 16, 9, 4.5, s.lin([(0, WHITE, 0.55), (1, WHITE, 0)])))
+        return s
+    return make
+
+
+def level_plate():
+    """Dark pill behind "Level 5/80", so the white text reads over any sky."""
+    s = Svg(LEVEL_PLATE_W, LEVEL_PLATE_H)
+    x, y, w, h = 6, 6, LEVEL_PLATE_W - 12, LEVEL_PLATE_H - 16
+    s.add(shadow_rrect(x, y, w, h, h / 2, dy=5, blur=5, alpha=0.08, layers=3))
+    s.add(rect(x, y + 5, w, h, h / 2, '#24105E'))
+    s.add(rect(x, y, w, h, h / 2, s.lin([(0, '#5B34C4'), (1, '#3A1C8C')])))
+    s.add(rect(x + 4, y + 4, w - 8, h - 8, h / 2 - 4, 'none', stroke=GOLD, stroke_width=3, opacity=0.85))
+    s.add(top_gloss(s, x, y, w, h, h / 2, alpha=0.25, depth=0.42))
+    return s
+
+
+def end_banner():
+    """The end phase's "Game over in 3 s" ribbon, as wide as the meter dial."""
+    s = Svg(END_BANNER_W, END_BANNER_H)
+    cx = END_BANNER_W / 2
+    for sx in (-1, 1):
+        tail = pts_d([(cx + sx * 120, 36), (cx + sx * 172, 36), (cx + sx * 154, 66), (cx + sx * 172, 96),
+                      (cx + sx * 120, 96)])
+        s.add(rounded_poly(tail, '#8E1550', 5, transform='translate(0 5)'))
+        s.add(rounded_poly(tail, s.lin([(0, '#E2478F'), (1, '#B52270')]), 5))
+    px, py, pw, ph = 22, 14, END_BANNER_W - 44, 86
+    s.add(shadow_rrect(px, py, pw, ph, 30, dy=7, blur=7, alpha=0.08, layers=3))
+    s.add(rect(px, py + 7, pw, ph, 30, '#6E0C3E'))
+    s.add(rect(px, py, pw, ph, 30, s.lin([(0, '#D63A82'), (0.55, '#B81F68'), (1, '#961552')])))
+    s.add(rect(px + 8, py + 8, pw - 16, ph - 16, 23, 'none', stroke=GOLD, stroke_width=4, opacity=0.9))
+    s.add(top_gloss(s, px, py, pw, ph, 30, alpha=0.3, depth=0.4))
+    return s
+
+
+def speed_panel():
+    """Plate of the call-speed stars shown at the start of a round."""
+    s = Svg(SPEED_PANEL_W, SPEED_PANEL_H)
+    x, y, w, h, r = 8, 6, SPEED_PANEL_W - 16, SPEED_PANEL_H - 20, 40
+    s.add(shadow_rrect(x, y, w, h, r, dy=8, blur=8, alpha=0.07, layers=4))
+    s.add(rect(x, y + 8, w, h, r, BRAND_DEEP))
+    s.add(rect(x, y, w, h, r, s.lin([(0, '#7E58EA'), (1, '#4A28A8')])))
+    s.add(rect(x + 10, y + 10, w - 20, h - 20, r - 10, 'none', stroke=GOLD, stroke_width=4, opacity=0.8))
+    s.add(rect(x + 26, y + 92, w - 52, 72, 36, '#2A1466', opacity=0.6))
+    s.add(top_gloss(s, x, y, w, h, r, alpha=0.3, depth=0.35))
+    return s
+
+
+def cell_free():
+    """The free centre: a gold tile with a star, unlike any daub."""
+    s = Svg(CELL, CELL)
+    s.add(cell_tile(s, '#FFE9A8', '#FFC94A', '#C98A12'))
+    s.add(path(star_d(75, 74, 5, 58, 27), GOLD_DEEP, opacity=0.35, transform='translate(0 3)'))
+    s.add(path(star_d(75, 72, 5, 58, 27), s.lin([(0, '#FFF6D0'), (1, '#FFD970')]), stroke='#E8A21C',
+               stroke_width=3, stroke_linejoin='round'))
+    return s
+
+
+def cards_scroller():
+    """Round button that slides the four-card layout to its other pair of cards."""
+    s = Svg(150, 150)
+    s.add(disc3d(s, 75, 70, 62, BUTTONS['orange'], lip=7))
+    for dx, op in ((-10, 0.55), (8, 1.0)):
+        s.add(rect(51 + dx, 47, 34, 44, 8, WHITE, opacity=op))
+    return s
+
+
+def cards_scroller_arrow():
+    """The scroller's arrow, pointing down its picture; the game turns it to
+    point at the pair of cards the button brings in."""
+    s = Svg(150, 150)
+    arrow = 'M56 104L75 122L94 104'
+    s.add(path(arrow, 'none', stroke='#8A4A06', stroke_width=12, stroke_linecap='round', stroke_linejoin='round',
+               opacity=0.35, transform='translate(0 3)'))
+    s.add(path(arrow, 'none', stroke=WHITE, stroke_width=12, stroke_linecap='round', stroke_linejoin='round'))
+    return s
+
+
+def scroller_hint():
+    """Soft pulsing glow around the scroller button while its hint shows."""
+    s = Svg(220, 220)
+    s.add(glow_circle(s, 110, 110, 110, '#FFE27A', alpha=0.75, inner=0.55))
+    s.add(circle(110, 110, 84, 'none', stroke=WHITE, stroke_width=6, opacity=0.8))
+    return s
+
+
+LEVEL_PLATE_W, LEVEL_PLATE_H = 340, 92
+END_BANNER_W, END_BANNER_H = 360, 112
+SPEED_PANEL_W, SPEED_PANEL_H = 360, 200
 
 
 RACK_W, RACK_H, RACK_PITCH = 800, 200, 150
@@ -1746,6 +1863,16 @@ def catalogue():
         'two rows (8 and 7) stacked')
     add('round/board_cell.svg', board_cell(), 'board number not yet called')
     add('round/board_cell_lit.svg', board_cell('#E8E8E8'), 'called board number, grey for tinting')
+    add('round/board_chip.svg', board_chip('socket'), 'board number not yet called (dark socket, pale digits)')
+    add('round/board_chip_lit.svg', board_chip('lit'), 'called board number, grey pill for the column tint')
+    add('round/board_chip_ring.svg', board_chip('ring'), 'white ring drawn untinted over a called board number')
+    add('round/cell_free.svg', cell_free, 'free centre cell: gold tile with a star')
+    add('round/level_plate.svg', level_plate, 'plate behind "Level 5/80"')
+    add('round/end_banner.svg', end_banner, 'end-phase ribbon over the meter ("Game over in 3 s")')
+    add('round/speed_panel.svg', speed_panel, 'call-speed plate shown at the start of a round')
+    add('round/cards_scroller.svg', cards_scroller, 'four-card layout: button that slides in the other pair of cards')
+    add('round/cards_scroller_arrow.svg', cards_scroller_arrow, 'arrow of the card scroller, turned by the game')
+    add('round/scroller_hint.svg', scroller_hint, 'glow around the card scroller while its hint shows')
     for letter, hue, base in COLUMNS:
         add('round/board_cell_lit_%s.svg' % letter, board_cell(base), 'called board number, column %s' % letter)
     add('round/ball_rack.svg', ball_rack, 'tray of the five visible called balls')

@@ -163,7 +163,7 @@ TEST_F(ShippedSheet, OptionsButtonDoesNotSayMenu) {
 // Keys the game's screens ask the table for by name.
 TEST_F(ShippedSheet, HoldsTheKeysTheScreensAskFor) {
     const char* keys[] = {
-        "loctxt_level", "loctxt_game_over", "loctxt_tap_for_powerup", "loctxt_tap_to_swap",
+        "loctxt_level", "loctxt_game_over_in_seconds", "loctxt_tap_for_powerup", "loctxt_tap_to_swap",
         "loctxt_no_swaps_remaining", "loctxt_to_unlock", "loctxt_balls_per_round", "loctxt_pick_remaining",
         "loctxt_picks_remaining", "loctxt_key_remaining", "loctxt_keys_remaining", "loctxt_congrats",
         "loctxt_data_cleared", "loctxt_rateapp_title_1", "loctxt_rateapp_title_2", "loctxt_rateapp_title_3",

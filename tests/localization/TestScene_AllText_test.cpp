@@ -69,7 +69,7 @@ TEST_F(AllTextPage, AllTextHoldsTheSampleThenEveryRowInOrder) {
     const std::string& all = page.allText->text;
     // The table's header row shows as its id, then its first rows in Russian,
     // in order, right after the sample.
-    const std::string head = page.testText + " id Уровень Конец игры через Нажмите для бонуса Нажмите для замены ";
+    const std::string head = page.testText + " id Уровень Конец игры через {0} с Нажмите для бонуса Нажмите для замены ";
     EXPECT_EQ(all.substr(0, head.size()), head);
     EXPECT_EQ(all.find("loctxt_"), std::string::npos) << "every key is translated";
 }

@@ -114,10 +114,16 @@ TEST_F(BallCallerTest, RackMovesFiveBallsAlongAndRollsTheSixthOff) {
     }
     for (int k = 0; k < 30; ++k) Step(0.02f);
     const core::Vec2 marker = holder.inRackMarker->worldPosition();
-    for (size_t j = 0; j < 6; ++j) {
-        EXPECT_NEAR(holder.ballsInRack[j]->pos.x, marker.x + holder.inRackOffset * static_cast<float>(j), 0.01f);
-        EXPECT_NEAR(holder.ballsInRack[j]->scale, holder.inRackScale, 0.01f);
+    // The newest ball stays large at the marker; the tray's slots start a
+    // gap further on and keep the rack size.
+    EXPECT_NEAR(holder.ballsInRack[0]->pos.x, marker.x, 0.01f);
+    EXPECT_NEAR(holder.ballsInRack[0]->scale, holder.newBallScale, 0.01f);
+    for (size_t j = 1; j < 6; ++j) {
+        const float slot = holder.firstSlotOffset + holder.inRackOffset * static_cast<float>(j - 1);
+        EXPECT_NEAR(holder.ballsInRack[j]->pos.x, marker.x + slot, 0.01f) << j;
+        EXPECT_NEAR(holder.ballsInRack[j]->scale, holder.inRackScale, 0.01f) << j;
     }
+    EXPECT_GT(holder.newBallScale, holder.inRackScale) << "the current call is the biggest";
     EXPECT_EQ(holder.ballsInRack[6]->inRackState, S::MovedOff);
     EXPECT_FALSE(holder.ballsInRack[6]->innerGO->activeSelf());
     EXPECT_TRUE(holder.IsInRack(holder.ballsInRack[7]->ballNumberIndex)) << "rolled off, still called";

@@ -285,7 +285,7 @@ TEST_F(CardTest, TapsDaubCalledNumbersAndOnlyWobbleOthers) {
     target.DoPress(false);
     EXPECT_TRUE(target.isDaubed);
     EXPECT_FALSE(target.keyGO->activeSelf());
-    EXPECT_FLOAT_EQ(target.numberText_SPR->color.a, 0.25f);
+    EXPECT_FLOAT_EQ(target.numberText_SPR->color.a, RoundArt::kDaubedNumberAlpha) << "dimmed, still legible";
     ASSERT_EQ(round.daubs.size(), 1u);
     EXPECT_FALSE(round.daubs[0].isFreeNumber);
     EXPECT_TRUE(target.hasKey) << "the round reads the pickup when told of the daub";
@@ -309,7 +309,7 @@ TEST_F(CardTest, MarkFromThePowerupMeterFliesToItsCellInHalfASecond) {
     for (int i = 0; i < 25; ++i) Step();
     EXPECT_LT((free.checkHolderGO->worldPosition() - cellPos).length(), 0.01f);
     EXPECT_EQ(free.daubState, 2);
-    EXPECT_FLOAT_EQ(free.checkSpriteRenderer->color.a, 1.f);
+    EXPECT_FLOAT_EQ(free.checkSpriteRenderer->color.a, free.checkAlpha) << "the number shows through";
 }
 
 TEST_F(CardTest, PowerupBonusLandsAfterAQuarterSecond) {

@@ -84,7 +84,7 @@ TEST_F(MeterTest, EndPhaseShowsGameOverSecondsAndATapEndsTheRound) {
     round.levelEndTimer = 2.5f;
     meter.UpdateFromController();
     EXPECT_TRUE(meter.levelOverAreaGO->activeSelf());
-    EXPECT_EQ(meter.levelOverText->text, LocalizationDatabase::TranslateString("loctxt_game_over") + " 2s");
+    EXPECT_EQ(meter.levelOverText->text, BingoPowerupHolder::GameOverText(2));
     EXPECT_NE(meter.levelOverText->text.rfind("loctxt", 0), 0u) << "translated";
     meter.AdvanceTime();
     EXPECT_TRUE(meter.levelOverAreaGO->activeSelf()) << "no charging in the end phase";
@@ -191,4 +191,21 @@ TEST_F(BoardTest, FreeDaubDoesNotLightTheBoardButItsCallDoes) {
 }
 
 }  // namespace
+// The seconds take each language's own unit and place, not an English "s".
+TEST(GameOverText, PlacesTheSecondsAsEachLanguageWritesThem) {
+    const Localization_Language saved = GameVars::GetCurrentLanguage();
+    const std::pair<Localization_Language, const char*> cases[] = {
+        {Localization_Language::English, "Game over in 3s"},
+        {Localization_Language::German, "Spielende in 3 s"},
+        {Localization_Language::Russian, "Конец игры через 3 с"},
+        {Localization_Language::Hungarian, "Játék vége 3 mp múlva"},
+        {Localization_Language::Korean, "게임 종료까지 3초"},
+    };
+    for (auto [language, expected] : cases) {
+        GameVars::SetCurrentLanguage(language);
+        EXPECT_EQ(BingoPowerupHolder::GameOverText(3), expected);
+    }
+    GameVars::SetCurrentLanguage(saved);
+}
+
 }  // namespace roundtest

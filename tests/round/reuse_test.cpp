@@ -112,7 +112,7 @@ TEST_F(ReuseTest, BallCallerResetsItsOwnBallsForTheNextRound) {
     EXPECT_TRUE(played.ballsInRack.empty());
     EXPECT_EQ(played.ballsInBag.size(), 75u);
 
-    BingoBallsHolder& fresh = BuildBallsHolder(*root, {100, 100}, 1.f);
+    BingoBallsHolder& fresh = BuildBallsHolder(*root, {100, 100});
     fresh.InitFromController();
     for (size_t k = 0; k < balls.size(); ++k) {
         EXPECT_EQ(Look(played.balls[k]->gameObject()), Look(fresh.balls[k]->gameObject())) << "ball " << k;

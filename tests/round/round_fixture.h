@@ -94,7 +94,7 @@ protected:
         for (BingoCard* card : round.bingoCards) card->InitFromController(0, 0, rand);
     }
     BingoBallsHolder& AddBallsHolder() {
-        round.ballsHolder = &BuildBallsHolder(*root, {100, 100}, 1.f);
+        round.ballsHolder = &BuildBallsHolder(*root, {100, 100});
         return *round.ballsHolder;
     }
     BingoPowerupHolder& AddMeter() {

@@ -98,8 +98,8 @@ TEST_F(LevelTest, CallSpeedPanelLeavesTheLevelTextClearInBothLayouts) {
 }
 
 TEST_F(LevelTest, CallSpeedPanelStarsFollowTheSavedSpeed) {
-    const core::ui::Sprite on = core::ui::build::sprite("sprites/ui/star.svg", {52, 52});
-    const core::ui::Sprite off = core::ui::build::sprite("sprites/ui/star_empty.svg", {52, 52});
+    const core::ui::Sprite on = core::ui::build::sprite("sprites/ui/star.svg", {50, 50});
+    const core::ui::Sprite off = core::ui::build::sprite("sprites/ui/star_empty.svg", {50, 50});
     ASSERT_FALSE(on == off);
     struct Case {
         int32_t speed;
@@ -197,7 +197,7 @@ TEST_F(LevelTest, CountdownNumbersPopInOneAtATimeThreeTwoOneGo) {
     // Each number is shown for a second (the last until play starts); its
     // pop-in takes 0.6 s and then it holds its full size.
     double now = 0.0;
-    for (int shown : {3, 2, 1, 0}) {
+    for (int shown : {3, 2, 1}) {
         SCOPED_TRACE("number " + std::to_string(shown));
         const double appears = (3 - shown) * 1.0;
         Seconds(appears + 0.1 - now);
@@ -213,6 +213,15 @@ TEST_F(LevelTest, CountdownNumbersPopInOneAtATimeThreeTwoOneGo) {
         EXPECT_FLOAT_EQ(n.gameObject().localScale().x, full);
         now = appears + 0.65;
     }
+    // "Go!" pops in for the last half second; when play starts the whole
+    // countdown is gone, so no ball is called under it.
+    Seconds(3.1 - now);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)]->IsShown(), i == 0) << i;
+    EXPECT_EQ(numbers[0]->state, 1);
+    EXPECT_EQ(round.state, BingoRoundBase::State::Countdown);
+    Seconds(0.42);
+    EXPECT_EQ(round.state, BingoRoundBase::State::InPlay);
+    EXPECT_FALSE(round.pregameCountdownGO->activeInHierarchy());
 }
 
 TEST_F(LevelTest, CountdownNumberStartsUnseenAndClampsALongFrame) {
@@ -326,7 +335,8 @@ TEST_F(LevelTest, RackBallsStayOnTheTrayAndTheEndCountReadsInBothLayouts) {
         std::sort(xs.begin(), xs.end());
         const core::Affine m = rack.gameObject().worldMatrix();
         const float pitch = rack.inRackOffset * std::hypot(m.a, m.b);
-        for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 0.5f) << "slot " << i;
+        EXPECT_NEAR(xs[1] - xs[0], rack.firstSlotOffset * std::hypot(m.a, m.b), 0.5f) << "the newest ball's gap";
+        for (size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 0.5f) << "slot " << i;
         // The last slot ends before the meter begins.
         BingoPowerupHolder& meter = *round.powerupHolder;
         if (meter.gameObject().worldPosition().y < 400.f) {
