@@ -9,8 +9,10 @@ void AllNumbersBoxItem::InitFromController(int32_t _numberIndex, int32_t columnI
     const auto column = static_cast<size_t>(columnIndex);
     const auto& tints = GlobalDatabase::GetAsset().bingoGlobalDatabase.numberBallBackTints;
     const core::Color tint = column < tints.size() ? RoundArt::ToColor(tints[column]) : RoundArt::ColumnBase(columnIndex);
-    if (backSpriteRenderer) backSpriteRenderer->color = tint;
-    litColor_ = column < textColors.size() ? textColors[column] : RoundArt::ReadableTextOn(tint);
+    // The lit chip is a near-white pill with a gloss, so reckon with the tint itself.
+    const RoundArt::ReadableTint readable = RoundArt::ReadableTintFor(tint, 1.f);
+    if (backSpriteRenderer) backSpriteRenderer->color = column < textColors.size() ? tint : readable.tint;
+    litColor_ = column < textColors.size() ? textColors[column] : readable.text;
     // The board reuses its items: every layout starts from the uncalled look.
     if (numberSpriteRenderer) {
         numberSpriteRenderer->text = std::to_string(numberIndex + 1);

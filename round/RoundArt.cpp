@@ -68,6 +68,17 @@ core::Color ReadableTextOn(core::Color background) {
     return ContrastRatio(white, background) >= ContrastRatio(kInk, background) ? white : kInk;
 }
 
+ReadableTint ReadableTintFor(core::Color tint, float shade) {
+    constexpr float kTarget = 5.f;  // over 4.5, for the gloss on the picture
+    const auto shaded = [shade](core::Color c) { return core::Color{c.r * shade, c.g * shade, c.b * shade, 1}; };
+    ReadableTint out{tint, ReadableTextOn(shaded(tint))};
+    const bool whiteText = out.text == core::Color::white();
+    for (int step = 0; step < 20 && ContrastRatio(out.text, shaded(out.tint)) < kTarget; ++step)
+        out.tint = whiteText ? core::Color::lerp(out.tint, core::Color::hex(0x000000), 0.06f).withAlpha(tint.a)
+                             : core::Color::lerp(out.tint, core::Color::white(), 0.08f).withAlpha(tint.a);
+    return out;
+}
+
 namespace {
 std::string ResolveSpriteUncached(const std::string& name) {
     if (core::files::exists(core::files::contentPath(name))) return name;

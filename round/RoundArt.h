@@ -42,6 +42,15 @@ float ContrastRatio(core::Color a, core::Color b);
 core::Color Over(core::Color top, core::Color under);
 // White or ink, whichever has the higher contrast on `background`.
 core::Color ReadableTextOn(core::Color background);
+// A tint for a grey picture of mean brightness `shade` (the board's lit chip)
+// and the text colour that reads on it at 4.5:1 or better: the tint itself
+// when it allows that, else darkened (for white text) or lightened (for
+// ink) just enough.
+struct ReadableTint {
+    core::Color tint;
+    core::Color text;
+};
+ReadableTint ReadableTintFor(core::Color tint, float shade);
 
 core::Color ToColor(const ColorRGBA& c);
 
