@@ -35,7 +35,16 @@ public:
     core::Vec2 localSize();
 
 private:
-    core::Texture tex_;
+    // One run per font face: a Korean text draws its Hangul from the
+    // fallback face, its digits and Latin from the primary one.
+    struct Run {
+        core::Texture tex;
+        float x = 0;  // left edge in rendered pixels
+    };
+    void Render(int px);
+    std::vector<Run> runs_;
+    float renderedWidth_ = 0, renderedHeight_ = 0;  // in rendered pixels
+    core::Texture tex_;  // the first run's (shared with the cache); empty when nothing rendered
     std::string renderedText_;
     int renderedPx_ = 0;
     bool renderedBold_ = true;

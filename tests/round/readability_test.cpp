@@ -74,6 +74,16 @@ float InkHeight(const std::string& text, int px, int style) {
     return static_cast<float>(tallest);
 }
 
+// No character of the text comes out as a missing-glyph box.
+bool EveryCharacterHasAGlyph(const std::string& text) {
+    core::ui::FontLibrary& lib = core::ui::FontLibrary::instance();
+    for (char32_t cp : core::ui::utf8Decode(text)) {
+        TTF_Font* f = lib.font(lib.faceFor(cp), 24, core::ui::StyleNormal);
+        if (!f || !TTF_GlyphIsProvided32(f, cp)) return false;
+    }
+    return true;
+}
+
 float WorldScale(const core::GameObject& go) {
     const core::Affine m = go.worldMatrix();
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
@@ -217,6 +227,7 @@ protected:
             EXPECT_GE(contrast, need) << phase << ": \"" << t.text << "\" at " << t.what << " (" << t.fontPx << " px) box "
                                       << t.box.x << "," << t.box.y << " " << t.box.w << "x" << t.box.h;
             EXPECT_GE(t.inkHeight, 18.f) << phase << ": \"" << t.text << "\" at " << t.what;
+            EXPECT_TRUE(EveryCharacterHasAGlyph(t.text)) << phase << ": \"" << t.text << "\" at " << t.what;
         }
         EXPECT_GT(measured, 10) << phase << ": most texts are on show";
     }

@@ -7,6 +7,8 @@
 
 #include "core/EngineSetup.h"
 #include "core/GameObject.h"
+#include "core/Renderer.h"
+#include "core/ui/FontLibrary.h"
 #include "core/Scene.h"
 #include "localization/Localization_SceneAutoReplacer.h"
 #include "progress/GameVars.h"
@@ -76,6 +78,28 @@ TEST_F(WorldLabels, BingoPopupSaysBingoInThePlayersLanguage) {
             EXPECT_EQ(text->text, word);
         }
     }
+}
+
+// A world label draws each character with the face that has it: Hangul
+// from the Korean face, digits from the primary one, side by side, as wide
+// as the two runs together (a missing-glyph box would be narrower).
+TEST_F(WorldLabels, MixedScriptsDrawEachRunInItsOwnFace) {
+    core::Camera& cam = scene->createRoot("Main Camera").addComponent<core::Camera>();
+    cam.gameObject().setLocalPosition({540, 960});
+    SpriteLabel& mixed = label("mixed", "레벨 5/80");
+    mixed.fontSize = 40;
+    mixed.gameObject().setLocalPosition({540, 960});
+    engine->runFrames(1);
+    engine->system<core::Renderer>()->renderFrame();
+    core::ui::FontLibrary& lib = core::ui::FontLibrary::instance();
+    ASSERT_GE(lib.faces().size(), 2u) << "shipped fonts";
+    const auto runs = lib.splitByFace(mixed.text);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].face, 1) << "Hangul from the fallback face";
+    float expected = 0;
+    for (const auto& run : runs)
+        expected += static_cast<float>(lib.render(run.text, run.face, 40, core::ui::StyleBold).width());
+    EXPECT_NEAR(mixed.localSize().x, expected, 1.f);
 }
 
 }  // namespace
