@@ -16,13 +16,11 @@
 #include "core/Files.h"
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
+#include "support/TempDir.h"
 
 class FreshGameState {
 public:
-    explicit FreshGameState(const std::string& prefix)
-        : dir_(std::filesystem::temp_directory_path() /
-               (prefix + "_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    explicit FreshGameState(const std::string& prefix) : dir_(TestTempPath(prefix)) {
         std::filesystem::remove_all(dir_);
         core::files::setPersistentDataPath(dir_.string());
         core::device::setSystemLanguageOverride("English");
