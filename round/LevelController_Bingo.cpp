@@ -523,11 +523,13 @@ void LevelController_Bingo::PlayNumberCalledSFX(int32_t index) { startTask(PlayN
 
 core::Task LevelController_Bingo::PlayNumberCalledSFXCR(int32_t index) {
     const CallerSFX& voice = Tuning().GetCallerSFX();
-    // The number decodes on a worker while the letter is said.
-    core::audio::AudioClip::loadInBackground(voice.GetNumberAudio(index));
+    // The number decodes on a worker while the letter is said, and is let go
+    // once the next call replaces it: 75 numbers kept decoded would add up.
+    const core::audio::AudioClip number = core::audio::AudioClip::loadInBackground(
+        voice.GetNumberAudio(index), core::audio::AudioClip::Keep::WhileHeld);
     PlaySound("BallAppear_BingoLetter", voice.GetBingoLetter(index));
     co_await core::waitSeconds(voice.GetBingoLetterLength(index));
-    PlaySound("BallAppear_Number", voice.GetNumberAudio(index));
+    PlayClip("BallAppear_Number", number);
 }
 
 void LevelController_Bingo::PlayBingoSfx(int32_t level) {
@@ -535,13 +537,26 @@ void LevelController_Bingo::PlayBingoSfx(int32_t level) {
 }
 
 void LevelController_Bingo::PlaySound(const std::string& name, const std::string& clip) {
+    if (clip.empty()) {
+        PlayAs(name, nullptr);
+        return;
+    }
+    // Decoded on a worker the first time; the player starts when it is in.
+    const core::audio::AudioClip c = core::audio::AudioClip::loadInBackground(clip);
+    PlayAs(name, &c);
+}
+
+void LevelController_Bingo::PlayClip(const std::string& name, const core::audio::AudioClip& clip) { PlayAs(name, &clip); }
+
+void LevelController_Bingo::PlayAs(const std::string& name, const core::audio::AudioClip* clip) {
     if (!audioGroup) return;
     AudioPlayer* player = audioGroup->GetAudioPlayer(name);
     if (!player) return;
-    if (!clip.empty()) {
+    if (clip) {
+        // A clip that failed to load leaves the player silent, never on its
+        // previous line.
         player->ClearAudioClips();
-        // Decoded on a worker the first time; the player starts when it is in.
-        player->AddAudioClip(core::audio::AudioClip::loadInBackground(clip));
+        player->AddAudioClip(*clip);
     }
     player->Play();
 }

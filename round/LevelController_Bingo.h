@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "core/audio/AudioClip.h"
 #include "core/Renderer.h"
 #include "core/Task.h"
 #include "round/BingoRoundBase.h"
@@ -175,6 +176,10 @@ private:
     void RequestResultsScreen();
     // Sounds of the round's group: `clip` replaces the player's clips first.
     void PlaySound(const std::string& name, const std::string& clip = {});
+    // The same with the clip in hand.
+    void PlayClip(const std::string& name, const core::audio::AudioClip& clip);
+    // `clip` replaces the player's list first; nullptr plays its own list.
+    void PlayAs(const std::string& name, const core::audio::AudioClip* clip);
     bool SoundsOn() const { return !useAutoPlay && audioGroup; }
 
     core::Task DoCountdownTimerCR();

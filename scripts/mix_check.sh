@@ -27,7 +27,7 @@ printf '{"cash":300,"questPathIndex":0}' >"$out/round/SaveGame/GameVars_1.txt"
 "$bin" --headless --data-dir "$out/round" --seed 1 --scene UI_Powerups \
   --script tests/mix/round_with_powerups.script --capture-audio "$out/round.wav" \
   --log "$out/round.log" >/dev/null 2>&1 || { echo "mix check: the captured round failed"; fail=1; }
-stats=$(sox "$out/round.wav" -n stats 2>&1)
+stats=$(sox "$out/round.wav" -n stats 2>&1 || true)
 echo "mix check: captured round (sox stats, overall / left / right)"
 grep -E "Pk lev dB|RMS lev dB|RMS Pk dB|Length s" <<<"$stats" | sed 's/^/  /'
 peak=$(awk '/Pk lev dB/ {print $4; exit}' <<<"$stats")

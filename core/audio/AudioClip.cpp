@@ -43,8 +43,11 @@ struct DecodedBox {
     ~DecodedBox() { ChunkFree{}(chunk); }
 };
 
-// Decoding reads the mixer's open format and its decoders, so it must not
-// overlap the device being closed or reopened (AudioSystem holds this then).
+// SDL_mixer's loaders share unguarded state (the decoders they start on
+// first use), and decoding reads the mixer's open format: so at most one
+// load runs at a time, whether a chunk on a worker or a music stream on the
+// main thread, and none while the device is closed or reopened
+// (AudioSystem holds this then).
 std::mutex& decodeMutex() {
     static std::mutex m;
     return m;
@@ -119,6 +122,11 @@ std::unordered_map<std::string, AudioClip>& cache() {
     static std::unordered_map<std::string, AudioClip> c;
     return c;
 }
+// Clips kept only while held: found again by path as long as one lives.
+std::unordered_map<std::string, std::weak_ptr<AudioClip::Data>>& heldOnly() {
+    static std::unordered_map<std::string, std::weak_ptr<AudioClip::Data>> c;
+    return c;
+}
 std::unordered_map<std::string, AudioClip>& streamCache() {
     static std::unordered_map<std::string, AudioClip> c;
     return c;
@@ -191,10 +199,29 @@ AudioClip AudioClip::load(const std::string& path) {
     return clip;
 }
 
-AudioClip AudioClip::loadInBackground(const std::string& path) {
+AudioClip AudioClip::loadInBackground(const std::string& path, Keep keep) {
     auto& c = cache();
     if (auto it = c.find(path); it != c.end()) return it->second;
-    if (!hasEngine() || !engine().system<WorkerPool>()) return load(path);
+    auto& held = heldOnly();
+    if (auto it = held.find(path); it != held.end())
+        if (std::shared_ptr<Data> alive = it->second.lock()) return AudioClip(std::move(alive));
+    if (!hasEngine() || !engine().system<WorkerPool>()) {
+        if (keep == Keep::Cached) return load(path);
+        if (!acceptable(path)) return {};
+        DecodedBox box;
+        decodeFile(path, box);
+        if (!box.chunk) {
+            logError("Audio clip not loaded: " + path + " (" + box.error + ")");
+            return {};
+        }
+        auto d = std::make_shared<Data>();
+        d->name = baseName(path);
+        d->path = path;
+        d->decoded.reset(std::exchange(box.chunk, nullptr));
+        std::erase_if(held, [](const auto& e) { return e.second.expired(); });
+        held[path] = d;
+        return AudioClip(std::move(d));
+    }
     if (!acceptable(path)) return {};
     auto d = std::make_shared<Data>();
     d->name = baseName(path);
@@ -217,6 +244,11 @@ AudioClip AudioClip::loadInBackground(const std::string& path) {
             };
         },
         JobKind::Content);
+    if (keep == Keep::WhileHeld) {
+        std::erase_if(held, [](const auto& e) { return e.second.expired(); });
+        held[path] = d;
+        return AudioClip(std::move(d));
+    }
     AudioClip clip(std::move(d));
     c.emplace(path, clip);
     return clip;
@@ -242,7 +274,12 @@ Mix_Music* AudioClip::music() const {
     if (!data_ || !data_->streamed) return nullptr;
     Data& d = *data_;
     if (!d.stream && !d.streamFailed && mixerOpen()) {
-        if (Mix_Music* m = Mix_LoadMUS(files::contentPath(d.path).c_str())) {
+        Mix_Music* m = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(decodeMutex());
+            m = Mix_LoadMUS(files::contentPath(d.path).c_str());
+        }
+        if (m) {
             d.stream.reset(m);
             d.streamSeconds = std::max(0.0, Mix_MusicDuration(m));
             logDebug("Audio stream opened: " + d.path);
@@ -265,15 +302,19 @@ AudioClip AudioClip::fromSamples(std::string name, std::vector<int16_t> stereoFr
 void AudioClip::clearCache() {
     cache().clear();
     streamCache().clear();
+    heldOnly().clear();
 }
 size_t AudioClip::cacheSize() { return cache().size() + streamCache().size(); }
 
 size_t AudioClip::cachedSampleBytes() {
     size_t bytes = 0;
-    for (const auto& [path, clip] : cache()) {
-        if (const Mix_Chunk* c = clip.data_->original()) bytes += c->alen;
-        for (const auto& [step, variant] : clip.data_->pitched) bytes += variant->chunk()->alen;
-    }
+    auto count = [&bytes](const Data& d) {
+        if (const Mix_Chunk* c = d.original()) bytes += c->alen;
+        for (const auto& [step, variant] : d.pitched) bytes += variant->chunk()->alen;
+    };
+    for (const auto& [path, clip] : cache()) count(*clip.data_);
+    for (const auto& [path, weak] : heldOnly())
+        if (const std::shared_ptr<Data> d = weak.lock()) count(*d);
     return bytes;
 }
 

@@ -42,10 +42,15 @@ public:
     // A missing or undecodable file, a path leaving the content folder, or no
     // open mixer gives an empty clip and one error line.
     static AudioClip load(const std::string& path);
-    // The same, decoded on the content workers. Without an engine (or when
-    // the path is already cached) it behaves as load(). A failed decode
-    // leaves the handle empty and logs one error line.
-    static AudioClip loadInBackground(const std::string& path);
+    // How long a decoded clip is kept: for the process (effects, the few
+    // voice lines every round says), or only while a handle holds it (the
+    // 75 numbers of a caller, each said now and then, which would otherwise
+    // pile up to megabytes over a session).
+    enum class Keep { Cached, WhileHeld };
+    // The same, decoded on the content workers (at once without an engine).
+    // A clip of that path already loaded and still kept is returned as it
+    // is. A failed decode leaves the handle empty and logs one error line.
+    static AudioClip loadInBackground(const std::string& path, Keep keep = Keep::Cached);
     // A streamed clip for `path`; nothing is read until it is first played.
     static AudioClip stream(const std::string& path);
     // A clip from interleaved stereo 16-bit frames at the output rate
@@ -56,7 +61,8 @@ public:
     // decode reads the mixer in between.
     static std::unique_lock<std::mutex> holdDecoding();
     static size_t cacheSize();
-    // Bytes of decoded samples held by cached clips (pitch variants included).
+    // Bytes of decoded samples held by clips loaded from files, cached or
+    // still held (pitch variants included).
     static size_t cachedSampleBytes();
     // Cached streamed clips whose file is open.
     static size_t openStreamCount();
@@ -85,8 +91,9 @@ public:
     bool operator==(const AudioClip& o) const { return data_ == o.data_; }
     bool operator!=(const AudioClip& o) const { return data_ != o.data_; }
 
+    struct Data;  // the shared buffer, opaque outside AudioClip.cpp
+
 private:
-    struct Data;
     explicit AudioClip(std::shared_ptr<Data> d) : data_(std::move(d)) {}
     std::shared_ptr<Data> data_;
 };

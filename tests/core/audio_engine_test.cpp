@@ -216,7 +216,8 @@ TEST_F(AudioFixture, MusicIsStreamedOnlyOnceItPlays) {
 
 // Effects and voices decode on the content workers: the handle is pending
 // at first, a play asked for meanwhile waits and then starts from the
-// beginning, and a file that cannot be decoded ends as no clip.
+// beginning, a clip kept only while held goes with its last handle, and a
+// file that cannot be decoded ends as no clip.
 TEST_F(AudioFixture, BackgroundDecodedClipsPlayOnceTheirSamplesArrive) {
     AudioClip::clearCache();
     AudioClip daub = AudioClip::loadInBackground("sounds/sfx/daub_pop_2.ogg");
@@ -243,6 +244,24 @@ TEST_F(AudioFixture, BackgroundDecodedClipsPlayOnceTheirSamplesArrive) {
     EXPECT_GT(tick.length(), 0.f);
     eng->runFrames(1);  // the worker's late result changes nothing
     EXPECT_GT(tick.length(), 0.f);
+
+    // Kept only while held: found again by path while a handle lives, its
+    // samples freed with the last one.
+    const size_t held = AudioClip::cachedSampleBytes();
+    {
+        AudioClip number = AudioClip::loadInBackground("sounds/caller/en/number_42.ogg", AudioClip::Keep::WhileHeld);
+        EXPECT_EQ(AudioClip::loadInBackground("sounds/caller/en/number_42.ogg", AudioClip::Keep::WhileHeld), number);
+        eng->runFrames(1);
+        EXPECT_GT(AudioClip::cachedSampleBytes(), held);
+    }
+    EXPECT_EQ(AudioClip::cachedSampleBytes(), held);
+    {
+        // A handle let go while still decoding: the late result is dropped.
+        AudioClip gone = AudioClip::loadInBackground("sounds/caller/en/number_43.ogg", AudioClip::Keep::WhileHeld);
+        EXPECT_TRUE(gone.pending());
+    }
+    eng->runFrames(1);
+    EXPECT_EQ(AudioClip::cachedSampleBytes(), held);
 
     LogCapture log;
     AudioClip bad = AudioClip::loadInBackground("sounds/MIXING.md");
