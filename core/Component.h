@@ -35,6 +35,8 @@ public:
     // Active in the hierarchy and enabled.
     bool isActiveAndEnabled() const;
     bool isDestroyed() const { return destroyed_; }
+    // Removed (or about to be: GameObject::destroyComponent) from its object.
+    bool isRemovalPending() const { return removePending_ || destroyed_; }
 
     // Starts a cooperative task owned by this component; it runs to its first
     // wait at once. Returns an id for stopTask.
@@ -62,6 +64,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;
+    bool removePending_ = false;  // destroyComponent: goes at the end of the frame
     bool enabledCalled_ = false;  // onEnable sent and not yet matched by onDisable
 };
 

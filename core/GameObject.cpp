@@ -181,6 +181,12 @@ void GameObject::destroy() {
     for (auto& c : children_) c->destroy();
 }
 
+void GameObject::destroyComponent(Component& component) {
+    if (component.owner_ != this || component.destroyed_ || component.removePending_) return;
+    component.removePending_ = true;
+    if (hasEngine()) engine().scenes().noteDestroyPending();
+}
+
 void GameObject::dontDestroyOnLoad() {
     if (!hasEngine() || parent_) return;
     Scene* sc = scene();
@@ -206,6 +212,21 @@ void GameObject::runDestroyHooks() {
 }
 
 void GameObject::removeDestroyedChildren() {
+    // Single components marked by destroyComponent on a live object.
+    bool anyRemoved = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.removePending_ || c.destroyed_) continue;
+        if (c.enabledCalled_) {
+            c.enabledCalled_ = false;
+            c.onDisable();
+        }
+        c.destroyed_ = true;
+        c.onDestroy();
+        if (hasEngine()) engine().tasks().stopOwnedBy(&c);
+        anyRemoved = true;
+    }
+    if (anyRemoved) std::erase_if(components_, [](auto& c) { return c->removePending_ && c->destroyed_; });
     for (auto& c : children_)
         if (c->destroyed_) c->runDestroyHooks();
     std::erase_if(children_, [](auto& c) { return c->destroyed_; });

@@ -126,6 +126,10 @@ public:
     // onDestroy() of every component runs then.
     void destroy();
     bool isDestroyed() const { return destroyed_; }
+    // Removes one component of this object and leaves the object: like
+    // destroy(), the component goes at the end of the frame, after its
+    // onDisable/onDestroy, and it stays valid (and found) until then.
+    void destroyComponent(Component& component);
     // Keeps this root object alive across single scene loads.
     void dontDestroyOnLoad();
 

@@ -1,6 +1,8 @@
 // Scene tree, component lifecycle, deferred destruction and scene loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/EngineSetup.h"
 #include "core/Log.h"
 #include "core/Scene.h"
@@ -106,6 +108,35 @@ TEST_F(EngineFixture, LifecycleOrderAndDeferredDestroy) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "c:disable");
     EXPECT_EQ(log.back(), "c:destroy");
+}
+
+TEST_F(EngineFixture, OneComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+    std::vector<std::string> log;
+    GameObject& go = scene().createRoot("obj");
+    auto& doomed = go.addComponent<Recorder>(&log, "a");
+    go.addComponent<Recorder>(&log, "b");
+    GameObject& child = go.addChild("child");
+    auto& deep = child.addComponent<Recorder>(&log, "c");
+    eng->runFrames(1);
+
+    go.destroyComponent(doomed);
+    child.destroyComponent(deep);
+    go.destroyComponent(deep);  // not its component: ignored
+    EXPECT_TRUE(doomed.isRemovalPending());
+    EXPECT_EQ(go.getComponent<Recorder>(), &doomed);  // still there this frame
+    log.clear();
+    eng->runFrames(1);
+    EXPECT_EQ(go.components().size(), 1u);
+    EXPECT_TRUE(child.components().empty());
+    EXPECT_EQ(scene().find("obj"), &go);
+    // Both updated in their last frame, then went with disable and destroy.
+    for (const char* line : {"a:update", "a:disable", "a:destroy", "c:disable", "c:destroy", "b:update"})
+        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+    log.clear();
+    eng->runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:update"}));
+    go.destroy();  // its hooks write to `log`
+    eng->runFrames(1);
 }
 
 TEST_F(EngineFixture, SingleLoadReplacesScenesButKeepsPersistentObjects) {

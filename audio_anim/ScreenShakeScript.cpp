@@ -1,0 +1,31 @@
+#include "audio_anim/ScreenShakeScript.h"
+
+#include "core/GameObject.h"
+#include "util/ZvRandom.h"
+
+void ScreenShakeScript::StartShake(float power) {
+    timer = maxTimer = maxTime * power;
+    state = 1;
+}
+
+void ScreenShakeScript::fixedUpdate(float dt) {
+    if (state != 1) return;
+    const float fade = (maxTimer != 0 ? timer / maxTimer : 0.f) * dt;
+    currentOffset = {ZvRandom::RandBetweenFloat(-maxShake.x, maxShake.x) * fade,
+                     ZvRandom::RandBetweenFloat(-maxShake.y, maxShake.y) * fade,
+                     ZvRandom::RandBetweenFloat(-maxShake.z, maxShake.z) * fade};
+    timer -= dt;
+    if (timer <= 0) {
+        timer = 0;
+        currentOffset = {};
+        state = 0;
+    }
+}
+
+void ShakeFollower::start() { restPosition = gameObject().localPosition(); }
+
+void ShakeFollower::update(float) {
+    if (!shake) return;
+    const ShakeVector& o = shake->CurrentOffset();
+    gameObject().setLocalPosition(restPosition + core::Vec2{o.x, o.y});
+}
