@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/anim/Animation.h"
 #include "core/gfx/ParticleBurst.h"
-#include "util/ZvRandom.h"
 
 using EventType = AnimControllerEvent::EventType;
 using PlayMode = AnimControllerState::PlayMode;
@@ -83,7 +82,7 @@ void AnimController::StartClip(int animIndex) {
     int index = 0;
     switch (st.multiClipMode) {
         case MultiClipMode::Random:
-            index = ZvRandom::RandBetweenInt(0, count - 1);
+            index = random_.RandBetweenInt(gameObject().path(), 0, count - 1);
             break;
         case MultiClipMode::SetFromCode:
             if (animIndex < 0 || animIndex >= count) {
@@ -107,7 +106,8 @@ void AnimController::StartClip(int animIndex) {
     if (!anim->getClip(clipName)) anim->addClip(rec.animationClip);
     core::AnimationState* playing = anim->state(clipName);
     if (!playing) return;
-    playing->setSpeed(st.speedRange.min + (st.speedRange.max - st.speedRange.min) * ZvRandom::RandBetweenFloat(0, 1));
+    const float draw = random_.RandBetweenFloat(gameObject().path(), 0, 1);
+    playing->setSpeed(st.speedRange.min + (st.speedRange.max - st.speedRange.min) * draw);
     if (st.playMode != PlayMode::TakeSettingFromClip) anim->setWrapMode(core::WrapMode::ClampForever);
     anim->crossFade(clipName, rec.crossFadeTime);
     anim->animateOnlyIfVisible = true;
@@ -124,6 +124,11 @@ void AnimController::StartTimeline() {
 }
 
 // ---- every frame -----------------------------------------------------------------------
+
+void AnimController::PlaySound(AudioPlayer& player) {
+    // The player's random clip and pitch come from this controller's draws.
+    random_.Isolated(gameObject().path(), [&player] { player.Play(); });
+}
 
 void AnimController::update(float dt) {
     if (anim) ClipStep();
@@ -180,7 +185,7 @@ bool AnimController::RunClipEvents() {
             case EventType::PlayAudioPlayer:
                 if (ev.hasHappened || time < ev.eventTime) break;
                 ev.hasHappened = true;
-                if (ev.audioPlayer) ev.audioPlayer->Play();
+                if (ev.audioPlayer) PlaySound(*ev.audioPlayer);
                 break;
         }
     }
@@ -241,7 +246,7 @@ void AnimController::TimelineStep(float dt) {
         } else if (e.eventType == EventType::PlayAudioPlayer) {
             e.hasHappened = true;
             if (e.audioPlayer) {
-                e.audioPlayer->Play();
+                PlaySound(*e.audioPlayer);
                 core::logDebug(" audio played");
             }
         }

@@ -19,6 +19,10 @@
 // ClampForever wrap); the controller moves them back itself, so a state
 // decides how its clip repeats.
 //
+// Its random draws (clip choice, speed, and those of the sounds it plays)
+// come from an EffectRandom, so an animation never changes the game's own
+// random sequence.
+//
 // Ownership: a component; `anim` is borrowed (usually on the same object),
 // the states are owned, and the pointers kept in them point into `states`,
 // so the list must not change once a state has been entered.
@@ -28,8 +32,10 @@
 #include <vector>
 
 #include "audio_anim/AnimControllerState.h"
+#include "audio_anim/EffectRandom.h"
 #include "core/Component.h"
 
+class AudioPlayer;
 namespace core {
 class Animation;
 class AnimationState;
@@ -85,4 +91,7 @@ private:
     // True when an event moved the clip time.
     bool RunClipEvents();
     void TimelineStep(float dt);
+    void PlaySound(AudioPlayer& player);
+
+    EffectRandom random_;  // clip choice and speed, apart from the game's draws
 };

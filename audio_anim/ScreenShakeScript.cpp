@@ -1,7 +1,8 @@
 #include "audio_anim/ScreenShakeScript.h"
 
+#include <string>
+
 #include "core/GameObject.h"
-#include "util/ZvRandom.h"
 
 void ScreenShakeScript::StartShake(float power) {
     timer = maxTimer = maxTime * power;
@@ -10,10 +11,12 @@ void ScreenShakeScript::StartShake(float power) {
 
 void ScreenShakeScript::fixedUpdate(float dt) {
     if (state != 1) return;
+    const std::string path = gameObject().path();
+    auto Jolt = [&](float lo, float hi) { return random_.RandBetweenFloat(path, lo, hi); };
     const float fade = (maxTimer != 0 ? timer / maxTimer : 0.f) * dt;
-    currentOffset = {ZvRandom::RandBetweenFloat(-maxShake.x, maxShake.x) * fade,
-                     ZvRandom::RandBetweenFloat(-maxShake.y, maxShake.y) * fade,
-                     ZvRandom::RandBetweenFloat(-maxShake.z, maxShake.z) * fade};
+    currentOffset = {Jolt(-maxShake.x, maxShake.x) * fade,
+                     Jolt(-maxShake.y, maxShake.y) * fade,
+                     Jolt(-maxShake.z, maxShake.z) * fade};
     timer -= dt;
     if (timer <= 0) {
         timer = 0;

@@ -7,6 +7,7 @@
 // ShakeFollower on the camera.
 //
 // Ownership: a component; plain values only.
+#include "audio_anim/EffectRandom.h"
 #include "core/Component.h"
 #include "core/Math.h"
 
@@ -30,6 +31,9 @@ public:
     bool IsShaking() const { return state == 1; }
 
     void fixedUpdate(float dt) override;
+
+private:
+    EffectRandom random_;
 };
 
 // Puts its object at its resting place plus a shake's offset, every frame

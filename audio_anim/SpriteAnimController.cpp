@@ -5,7 +5,6 @@
 
 #include "core/GameObject.h"
 #include "core/Renderer.h"
-#include "util/ZvRandom.h"
 
 void SpriteAnimController::start() {
     state = 0;
@@ -65,7 +64,7 @@ void SpriteAnimController::update(float dt) {
             randomTimer += speed * dt;
             if (randomTimer >= 1) {
                 randomTimer = 0;
-                currentFrame = static_cast<float>(ZvRandom::RandBetweenInt(0, std::max(0, n - 1)));
+                currentFrame = static_cast<float>(random_.RandBetweenInt(gameObject().path(), 0, std::max(0, n - 1)));
             }
             Show();
             break;
@@ -112,7 +111,7 @@ void SpriteAnimController::PlayStep(float dt) {
                 wrapped = true;
             }
             if (wrapped) {
-                pauseTimer = ZvRandom::RandBetweenFloat(endPauseTimeRangeMin, endPauseTimeRangeMax);
+                pauseTimer = random_.RandBetweenFloat(gameObject().path(), endPauseTimeRangeMin, endPauseTimeRangeMax);
                 state = 1;
             }
             break;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_anim/EffectRandom.h"
 #include "core/Component.h"
 #include "core/ui/Image.h"
 
@@ -68,4 +69,6 @@ public:
 private:
     void Show();
     void PlayStep(float dt);
+
+    EffectRandom random_;
 };

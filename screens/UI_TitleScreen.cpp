@@ -16,6 +16,7 @@
 #include "progress/GlobalDatabase.h"
 #include "screens/MenuLook.h"
 #include "screens/TitleLogo.h"
+#include "screens/TitleMascot.h"
 #include "screens/UI_BackToQuitOverlay.h"
 #include "screens/UI_CashBox.h"
 #include "screens/UI_RateApp.h"
@@ -91,6 +92,8 @@ void UI_TitleScreen::Build(core::Scene& scene) {
         auto& safe = f.safeArea;
         UI_CashBox::Build(safe);
         TitleLogo::Build(safe, Place::top(210, {1000, 600}));
+        // Bingo Bob stands on the hill between the logo and Play.
+        TitleMascot::Build(safe, Place::at({0.5f, 0}, {300, 300}, {0, 962}));
 
         t.buttonPlay = &MenuLook::PillButton(safe, "buttonPlay", MenuLook::Pill::Green, {0.5f, 0.655f}, 1.75f, "loctxt_play");
         t.buttonOptions = &MenuLook::RoundButton(safe, "buttonOptions", "sprites/ui/icon_settings.svg",

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "audio_anim/AnimController.h"
 #include "audio_anim/SoundTable.h"
 #include "core/Engine.h"
 #include "core/Log.h"
 #include "core/anim/Animation.h"
 #include "core/anim/AnimationClip.h"
+#include "core/gfx/ParticleBurst.h"
 #include "core/ui/Button.h"
 #include "core/ui/Canvas.h"
 #include "core/ui/UiBuild.h"
@@ -67,7 +69,103 @@ std::shared_ptr<core::AnimationClip> OpenClip() {
     return clip;
 }
 
-UI_Treasures_ChestItem& BuildChest(core::GameObject& parent, int number, const std::shared_ptr<core::AnimationClip>& clip,
+// The clips of a chest's states, shared by the six chests.
+struct ChestClips {
+    std::shared_ptr<core::AnimationClip> rest, rattle, open, shine, empty;
+};
+
+ChestClips MakeChestClips() {
+    using core::AnimProperty;
+    using core::AnimationCurve;
+    ChestClips c;
+    // A closed chest sits still for a while ...
+    c.rest = std::make_shared<core::AnimationClip>("ChestRest");
+    c.rest->curve("closed", AnimProperty::Rotation, AnimationCurve::linear({{0, 0}, {2.2f, 0}})).setLength(2.2f);
+    // ... or rattles, as if something inside wanted out.
+    c.rattle = std::make_shared<core::AnimationClip>("ChestRattle");
+    c.rattle->curve("closed", AnimProperty::Rotation,
+                    AnimationCurve::smooth({{0, 0}, {0.08f, -5}, {0.18f, 5}, {0.28f, -4}, {0.38f, 3}, {0.5f, 0}, {1.6f, 0}}))
+        .curve("closed", AnimProperty::ScaleY, AnimationCurve::smooth({{0, 1}, {0.1f, 1.05f}, {0.3f, 0.98f}, {0.5f, 1}}))
+        .setLength(1.6f);
+    c.open = OpenClip();
+    // An open chest keeps shining: the burst turns on at the same pace and
+    // the prize breathes.
+    c.shine = std::make_shared<core::AnimationClip>("ChestShine");
+    c.shine->curve("openFull/burst", AnimProperty::Rotation, AnimationCurve::linear({{0, 60}, {18.f, 420}}))
+        .scale("openFull/prize", AnimationCurve::smooth({{0, 1}, {0.9f, 1.07f}, {1.8f, 1}, {2.7f, 1.07f}, {3.6f, 1},
+                                                         {4.5f, 1.07f}, {5.4f, 1}, {6.3f, 1.07f}, {7.2f, 1},
+                                                         {8.1f, 1.07f}, {9.f, 1}, {9.9f, 1.07f}, {10.8f, 1},
+                                                         {11.7f, 1.07f}, {12.6f, 1}, {13.5f, 1.07f}, {14.4f, 1},
+                                                         {15.3f, 1.07f}, {16.2f, 1}, {17.1f, 1.07f}, {18.f, 1}}))
+        .setLength(18.f);
+    // An empty chest just pops open.
+    c.empty = std::make_shared<core::AnimationClip>("ChestEmptyPop");
+    c.empty->scale("openEmpty", AnimationCurve::smooth({{0, 0.9f}, {0.12f, 1.08f}, {0.3f, 1}})).setLength(0.3f);
+    return c;
+}
+
+AnimControllerAnimation ChestAnim(std::shared_ptr<core::AnimationClip> clip, float fade,
+                                  std::vector<AnimControllerEvent> events = {}) {
+    AnimControllerAnimation a;
+    a.animationClip = std::move(clip);
+    a.crossFadeTime = fade;
+    a.events = std::move(events);
+    return a;
+}
+
+std::vector<AnimControllerState> ChestStates(const ChestClips& clips, core::ParticleBurst& sparkles) {
+    using PlayMode = AnimControllerState::PlayMode;
+    AnimControllerState closed;
+    closed.name = UI_Treasures_ChestItem::kClosedState;
+    closed.playMode = PlayMode::LoopWithRestart;
+    closed.multiClipMode = AnimControllerState::MultiClipMode::Random;
+    // Six chests at slightly different paces never rattle in step.
+    closed.speedRange = {0.8f, 1.25f};
+    closed.animations = {ChestAnim(clips.rest, 0), ChestAnim(clips.rest, 0), ChestAnim(clips.rattle, 0)};
+
+    AnimControllerEvent burst;
+    burst.eventType = AnimControllerEvent::EventType::PlayParticles;
+    burst.eventTime = 0.42f;  // as the prize jumps out
+    burst.particles = &sparkles;
+    AnimControllerState open;
+    open.name = UI_Treasures_ChestItem::kOpenState;
+    open.playMode = PlayMode::Once;
+    open.nextState = "Shine";
+    open.animations = {ChestAnim(clips.open, 0, {burst})};
+
+    AnimControllerState shine;
+    shine.name = "Shine";
+    shine.playMode = PlayMode::Loop;
+    shine.animations = {ChestAnim(clips.shine, 0)};
+
+    AnimControllerState empty;
+    empty.name = UI_Treasures_ChestItem::kEmptyState;
+    empty.playMode = PlayMode::TakeSettingFromClip;
+    empty.animations = {ChestAnim(clips.empty, 0)};
+    return {closed, open, shine, empty};
+}
+
+core::ParticleBurst& ChestSparkles(core::GameObject& parent) {
+    auto& go = build::element(parent, "sparkles", Place::at({0.5f, 0.35f}, {10, 10}));
+    auto& b = go.addComponent<core::ParticleBurst>();
+    b.drawInScreenSpace = true;
+    b.sortingOrder = kSortingOrder + 1;
+    b.texture = build::sprite("sprites/decor/sparkle.svg", {64, 64}).texture;
+    b.burstCount = 20;
+    b.lifetime = {0.7f, 1.1f};
+    b.speed = {420, 820};
+    b.direction = -90;
+    b.spread = 160;
+    b.gravity = {0, 1100};
+    b.drag = 1.2f;
+    b.startSize = {26, 50};
+    b.startColor = core::Color::hex(0xFFF3B0);
+    b.sizeOverLife = core::AnimationCurve::smooth({{0, 0.4f}, {0.15f, 1}, {1, 0.2f}});
+    b.colorOverLife = core::Gradient({{core::Color::white(), 0.f}}, {{1.f, 0.f}, {1.f, 0.6f}, {0.f, 1.f}});
+    return b;
+}
+
+UI_Treasures_ChestItem& BuildChest(core::GameObject& parent, int number, const ChestClips& clips,
                                    const std::vector<Sprite>& prizes, const Sprite& treasure) {
     auto& go = Centred(parent, "Chest_" + std::to_string(number), kChestCentres[static_cast<size_t>(number - 1)], kChestSize);
     // An invisible face takes the taps for the whole chest.
@@ -96,10 +194,16 @@ UI_Treasures_ChestItem& BuildChest(core::GameObject& parent, int number, const s
     chest.rewardSprites = prizes;
     chest.treasureSprite = treasure;
 
+    auto& sparkles = ChestSparkles(full);
+
     auto& anim = go.addComponent<core::Animation>();
-    anim.addClip(clip);
+    anim.addClip(clips.open);
     anim.setWrapMode(core::WrapMode::ClampForever);
     chest.openAnim = &anim;
+    auto& states = go.addComponent<AnimController>();
+    states.anim = &anim;
+    states.states = ChestStates(clips, sparkles);
+    chest.animController = &states;
     chest.SetOpen(false, nullptr);
     return chest;
 }
@@ -130,9 +234,9 @@ UI_TreasuresOverlay& UI_TreasuresOverlay::Build(core::Scene& scene) {
     std::vector<Sprite> prizes;
     for (const char* f : kPrizeArt) prizes.push_back(build::sprite(Art(f), {150, 150}));
     const Sprite treasure = build::sprite(GlobalDatabase::GetAsset().treasureSprite, {150, 150});
-    const auto clip = OpenClip();
+    const ChestClips clips = MakeChestClips();
     auto& chests = build::element(safe, "chests", Place::fill());
-    for (int i = 1; i <= kNumChests; ++i) overlay.chestItems.push_back(&BuildChest(chests, i, clip, prizes, treasure));
+    for (int i = 1; i <= kNumChests; ++i) overlay.chestItems.push_back(&BuildChest(chests, i, clips, prizes, treasure));
 
     auto& plate = build::image(safe, "keysPlate", Art("keys_plate.svg"), Place::topLeft({190, 1290}, {700, 130}));
     build::image(plate.gameObject(), "keyIcon", "sprites/round/key.svg", Place::topLeft({30, 8}, {110, 110}));

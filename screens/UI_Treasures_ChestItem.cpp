@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio_anim/AnimController.h"
 #include "audio_anim/AudioPlayerGroup.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
@@ -36,7 +37,8 @@ void UI_Treasures_ChestItem::SetOpen(bool open, const TreasureRewardItem* reward
         if (go) go->setActive(on);
     };
     if (!open) {
-        if (openAnim) openAnim->stop();
+        if (animController) animController->SetState(kClosedState);
+        else if (openAnim) openAnim->stop();
         show(openEmptyGO, false);
         show(openHasTreasureGO, false);
         show(closedGO, true);
@@ -49,6 +51,7 @@ void UI_Treasures_ChestItem::SetOpen(bool open, const TreasureRewardItem* reward
     show(closedGO, false);
     if (type == TreasureReward::None) {
         show(openEmptyGO, true);
+        if (animController) animController->SetState(kEmptyState);
         return;
     }
 
@@ -77,5 +80,6 @@ void UI_Treasures_ChestItem::SetOpen(bool open, const TreasureRewardItem* reward
     }
     if (treasureAmountText) treasureAmountText->text = amountText;
     if (treasureIconImage) treasureIconImage->sprite = picture;
-    if (openAnim) openAnim->play(kOpenClip);
+    if (animController) animController->SetState(kOpenState);
+    else if (openAnim) openAnim->play(kOpenClip);
 }

@@ -23,6 +23,7 @@ class Button;
 class Text;
 }  // namespace ui
 }  // namespace core
+class AnimController;
 class AudioPlayerGroup;
 
 class UI_Treasures_ChestItem : public core::Component {
@@ -31,6 +32,11 @@ public:
     static constexpr const char* kTreasureWordKey = "loctxt_treasure";
     // Name of the opening clip on openAnim.
     static constexpr const char* kOpenClip = "ChestOpen";
+    // States of the chest's animController: closed (resting, now and then
+    // rattling), opening with a prize, opened empty.
+    static constexpr const char* kClosedState = "Closed";
+    static constexpr const char* kOpenState = "Open";
+    static constexpr const char* kEmptyState = "Empty";
     // Seconds between the lid opening and the collect sound.
     static constexpr float kCollectSoundDelay = 1.f;
 
@@ -39,6 +45,9 @@ public:
     core::GameObject* openHasTreasureGO = nullptr;
     core::ui::Button* openButton = nullptr;
     core::Animation* openAnim = nullptr;
+    // Plays openAnim's clips as the chest's states; without it openAnim
+    // plays the opening clip alone.
+    AnimController* animController = nullptr;
     core::ui::Image* treasureIconImage = nullptr;
     core::ui::Text* treasureAmountText = nullptr;
     // Prize pictures indexed by TreasureReward (None, Treasure, Coins, PuzzlePieces).

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio_anim/AnimController.h"
 #include "audio_anim/AudioPlayerGroup.h"
 #include "audio_anim/SoundTable.h"
 #include "core/Device.h"
 #include "core/Engine.h"
 #include "core/Input.h"
 #include "core/Log.h"
-#include "core/anim/Tween.h"
 #include "core/ui/UiBuild.h"
 #include "localization/LocalizationDatabase.h"
 #include "progress/GameVars.h"
@@ -19,6 +19,7 @@
 #include "screens/PrizeBurst.h"
 #include "screens/RayRotate.h"
 #include "screens/TextStyle.h"
+#include "screens/WheelWinAnimation.h"
 #include "services/ZvAnalytics.h"
 #include "ui/Pop_Scene_HelpButton.h"
 #include "ui/ButtonAnimator.h"
@@ -172,18 +173,16 @@ void UI_WheelOfFortune::SpinPressed() {
 void UI_WheelOfFortune::WheelStopped() {
     CalculateSegment();
     const std::string amount = std::to_string(currentSegmentValue);
-    if (popupGO) {
-        popupGO->setActive(true);
-        popupGO->setLocalScale(0.6f);
-        core::tweenScale(*popupGO, {1.f, 1.f}, 0.35f).setEase(core::Ease::OutBack);
-    }
+    if (popupGO) popupGO->setActive(true);
+    // The popup pops in, confetti and coins fly, then it celebrates.
+    if (popupAnim) popupAnim->SetState(WheelWinAnimation::kWin);
     if (popupAmtText) popupAmtText->text = "x" + amount;
     if (popupImage)
         popupImage->sprite = build::sprite(typeSprites[static_cast<size_t>(currentSegmentType)], {260, 260});
     if (popupTitleText) popupTitleText->text = LocalizationDatabase::TranslateString("loctxt_congrats");
     if (popupWinInfoGO) popupWinInfoGO->setActive(true);
     if (audioGroup) audioGroup->Play("Win");
-    if (burst) burst->Play();
+    if (burst && !popupAnim) burst->Play();
     winPulse_ = 0;
     Pay();
     SaveData::LocalSaveAll();
@@ -404,6 +403,7 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         w.popupWinInfoGO = &winInfo.gameObject();
         w.burst = &PrizeBurst::Build(popup);
         w.burst->gameObject().getComponent<RectTransform>()->setAnchoredPosition({0, -100});
+        w.popupAnim = &WheelWinAnimation::Build(popup, w.burst);
 
         // Buttons: spin, leave, and the hidden video offer.
         w.buttonSpin = &build::button(root, "buttonSpin", "sprites/ui/button_green.svg",

@@ -23,6 +23,7 @@
 #include "ui/SceneNames.h"
 #include "ui/UI_Screen_Base.h"
 
+class AnimController;
 class AudioPlayerGroup;
 class PrizeBurst;
 namespace core {
@@ -78,6 +79,8 @@ public:
     core::ui::Text* infoText = nullptr;         // how the daily spin works
     core::ui::Text* unavailableText = nullptr;  // on its plate, shown when the prize table was refused
     PrizeBurst* burst = nullptr;
+    // Plays the popup's win (WheelWinAnimation), which throws the coins of `burst`.
+    AnimController* popupAnim = nullptr;
     std::array<core::ui::Text*, kNumSegments> segTexts{};
     std::array<core::ui::Image*, kNumSegments> segImages{};
     std::array<core::ui::Image*, kNumSegments> segBackImages{};

@@ -52,6 +52,15 @@ GROUPS = {
         "SpinTick": player(["wheel_tick_1", "wheel_tick_2"], volume=0.55, pitch=(0.97, 1.04)),
         "Win": player(["wheel_win"], volume=0.8, interrupt=False),
     },
+    # Bingo Bob on the title: a bright pop as he hops, a friendly rise as he waves.
+    "title": {
+        "MascotHop": player(["daub_pop_2"], volume=0.55, pitch=(1.14, 1.24)),
+        "MascotWave": player(["item_appear"], volume=0.5, pitch=(1.02, 1.08)),
+    },
+    # The studio's splash: a chime as the mark pops in.
+    "splash": {
+        "MarkPop": player(["coin_chime"], volume=0.5, pitch=(0.9, 0.92)),
+    },
     "treasures": {
         # Three lids; the second row of chests creaks a little higher, so no
         # two neighbouring chests sound the same.

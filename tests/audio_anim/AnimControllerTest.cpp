@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -353,6 +354,22 @@ TEST_F(AnimControllerTest, TheTimelinePlaysOnItsOwnClock) {
         obj->destroy();
         Frame();
     }
+}
+
+// Card layouts and prizes come from the global source under a seed; an
+// idling animation must not move that sequence on.
+TEST_F(AnimControllerTest, ItsRandomDrawsLeaveTheGamesSequenceAlone) {
+    ZvRandom::SetSeed(99);
+    const int32_t expected = ZvRandom::RandBetweenInt(0, 1000000);
+    ZvRandom::SetSeed(99);
+    auto idle = State("Idle", PlayMode::LoopWithRestart, {Anim("a", 0.2f), Anim("b", 0.2f), Anim("c", 0.2f)},
+                      MultiClipMode::Random);
+    idle.speedRange = {0.5f, 1.5f};
+    Make({idle}, "Idle");
+    std::set<std::string> clips;
+    RunFor(3.f, [&] { clips.insert(ClipName()); });
+    EXPECT_GE(clips.size(), 2u);  // it did draw
+    EXPECT_EQ(ZvRandom::RandBetweenInt(0, 1000000), expected);
 }
 
 TEST_F(AnimControllerTest, TextFormsForTheAuthors) {
