@@ -25,10 +25,16 @@ void ScreenShakeScript::fixedUpdate(float dt) {
     }
 }
 
-void ShakeFollower::start() { restPosition = gameObject().localPosition(); }
-
 void ShakeFollower::update(float) {
     if (!shake) return;
+    if (!shake->IsShaking()) {
+        if (moved_) gameObject().setLocalPosition(restPosition);
+        else restPosition = gameObject().localPosition();
+        moved_ = false;
+        return;
+    }
+    if (!moved_) restPosition = gameObject().localPosition();
     const ShakeVector& o = shake->CurrentOffset();
     gameObject().setLocalPosition(restPosition + core::Vec2{o.x, o.y});
+    moved_ = true;
 }

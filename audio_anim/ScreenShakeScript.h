@@ -36,15 +36,19 @@ private:
     EffectRandom random_;
 };
 
-// Puts its object at its resting place plus a shake's offset, every frame
-// (the round's camera: the whole world shakes, the HUD stays put).
+// Puts its object at its resting place plus a shake's offset while the
+// shake runs, and back at rest when it ends (the round's camera: the whole
+// world shakes, the HUD stays put). Between shakes the resting place follows
+// wherever others move the object.
 //
 // Ownership: a component; the shake is borrowed (usually on the same object).
 class ShakeFollower : public core::Component {
 public:
     ScreenShakeScript* shake = nullptr;
-    core::Vec2 restPosition{};  // taken before the first frame
+    core::Vec2 restPosition{};
 
-    void start() override;
     void update(float dt) override;
+
+private:
+    bool moved_ = false;  // the object is off its rest by a shake
 };

@@ -5,6 +5,7 @@
 #include "audio_anim/AudioPlayer.h"
 #include "audio_anim/AudioPlayerGroup.h"
 #include "audio_anim/MusicController.h"
+#include "audio_anim/ScreenShakeScript.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
@@ -445,6 +446,7 @@ void LevelController_Bingo::Debug_PressAllNumbers() {
 void LevelController_Bingo::MegaBingo_PressAllNumbers() { startTask(MegaBingoCR()); }
 
 core::Task LevelController_Bingo::MegaBingoCR() {
+    if (cameraShake) cameraShake->StartShake(kMegaBingoShakePower);
     const std::vector<BingoCard*> cards = bingoCards;
     for (BingoCard* card : cards) {
         card->PressAllNumbersDontPressEmpty();
@@ -533,6 +535,7 @@ core::Task LevelController_Bingo::PlayNumberCalledSFXCR(int32_t index) {
 }
 
 void LevelController_Bingo::PlayBingoSfx(int32_t level) {
+    if (cameraShake) cameraShake->StartShake(kBingoShakePower);
     if (SoundsOn()) PlaySound("Caller", Tuning().GetCallerSFX().GetBingo(level));
 }
 

@@ -31,6 +31,7 @@ class Canvas;
 }
 class AudioPlayerGroup;
 class CountdownNumber;
+class ScreenShakeScript;
 class IngameStatCards;
 class SpriteLabel;
 class ZvSeededRandom;
@@ -75,6 +76,8 @@ public:
     SpriteLabel* levelInfoTextB = nullptr;
     AudioPlayerGroup* audioGroup = nullptr;
     core::Camera* cameraGO = nullptr;
+    // Jolted when a bingo is shouted (harder for a mega bingo); may be none.
+    ScreenShakeScript* cameraShake = nullptr;
     AllNumbersBox* allNumbersBox1 = nullptr;
     AllNumbersBox* allNumbersBox2 = nullptr;
     IngameStatCards* statCards = nullptr;  // found in the loaded scenes when not set
@@ -139,6 +142,9 @@ public:
 
     // ---- auto-play ----
     static constexpr float kAutoPlayStep = 0.001f;
+    // How hard (and so how long) the camera shakes for a bingo and a mega bingo.
+    static constexpr float kBingoShakePower = 1.f;
+    static constexpr float kMegaBingoShakePower = 1.6f;
     // Plays the current round's fixed steps until it is finished.
     void RunAutoPlayRoundToEnd();
     // A finished auto-played round with more rounds to go.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio_anim/ScreenShakeScript.h"
 #include "audio_anim/SoundTable.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
@@ -31,6 +32,8 @@ namespace {
 
 // The layout itself is in RoundLayout.h; both card counts share it.
 namespace L = RoundLayout;
+// Strongest jolt of a bingo's shake, per second of step (about 18 px).
+constexpr float kBingoShake = 900.f;
 
 constexpr int kBackgroundOrder = -100;
 constexpr int kTextOrder = 5;
@@ -161,6 +164,12 @@ void BuildRoundScene(core::Scene& scene) {
     auto& roundGo = scene.createRoot("LevelController_Bingo");
     auto& round = roundGo.addComponent<LevelController_Bingo>();
     round.cameraGO = &cam;
+    // A bingo jolts the world (cards, rack, meter); the HUD stays still.
+    auto& shake = camGo.addComponent<ScreenShakeScript>();
+    shake.maxShake = {kBingoShake, kBingoShake, 0};
+    shake.maxTime = 0.45f;
+    camGo.addComponent<ShakeFollower>().shake = &shake;
+    round.cameraShake = &shake;
     round.audioGroup = SoundTable::BuildGroup(roundGo.addChild("audioGroup"), "round");
     round.keyParticleSystem = [] { return BuildDaubBurst(); };
     round.backgroundImagePosA = 930.f;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "audio_anim/ScaleAnimator.h"
 #include "audio_anim/SoundTable.h"
 #include "content/GetWQBackgroundImage.h"
 #include "content/ImageLoader.h"
@@ -18,6 +19,7 @@
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
 #include "screens/CloudScroller.h"
+#include "screens/MapDecorations.h"
 #include "screens/LevelSelectSingleMap.h"
 #include "screens/MapBanner.h"
 #include "screens/ScreenNavigation.h"
@@ -275,12 +277,18 @@ void UI_LevelSelect::Build(core::Scene& scene) {
         };
         // The road goes on past the first and the last level, under the controls.
         // Its pads next to the ends carry a start pennant and a goal star.
-        auto marker = [](RawImage& edge, core::Vec2 pad, const char* name, const char* sprite, core::Vec2 size) {
+        auto marker = [](RawImage& edge, core::Vec2 pad, const char* name, const char* sprite, core::Vec2 size) -> Image& {
             auto& img = build::image(edge.gameObject(), name, sprite,
                                      Place::at({pad.x / kTileSize.x, pad.y / kTileSize.y}, size, {0, -size.y * 0.3f}));
             img.raycastTarget = false;
+            return img;
         };
-        marker(tile("MapEdgeTop", kTopMargin - kTileSize.y), kPadCentres.front(), "goal", "sprites/ui/star.svg", {170, 170});
+        // The goal star at the end of the road breathes, calling the player on.
+        auto& goal = marker(tile("MapEdgeTop", kTopMargin - kTileSize.y), kPadCentres.front(), "goal",
+                            "sprites/ui/star.svg", {170, 170});
+        auto& pulse = goal.gameObject().addComponent<ScaleAnimator>();
+        pulse.speed = 2.6f;
+        pulse.scaler = 0.07f;
         marker(tile("MapEdgeBottom", kTopMargin + kTileSize.y * kSections), kPadCentres.back(), "start",
                "sprites/map/flag.svg", {130, 140});
         const ButtonArt art;
@@ -297,6 +305,7 @@ void UI_LevelSelect::Build(core::Scene& scene) {
         }
         s.scrollRect = &scroll;
         BuildClouds(f.canvas, content);
+        MapDecorations::Build(f.canvas);
         f.canvas.find("SafeArea")->setAsLastSibling();
 
         auto& safe = f.safeArea;

@@ -2132,6 +2132,14 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
   tabs right and bottom, blanks left and top, flat on the border.
   `reveal/board.svg` 848 x 848 frames the 780 x 780 picture;
   `reveal/revealed_banner.svg` 880 x 380 (text box x 150-730, y 110-260).
+- **Mascot and decorations** (made by `tools/make_anim_art.py`, which also
+  writes a README in each folder): Bingo Bob `mascot/mascot_body.svg`
+  300 x 300 with his eyes apart (`mascot_eyes_open|half|closed|happy.svg`, same
+  frame, for blinking), `mascot_arm.svg` 80 x 120 hanging from (40, 10),
+  `mascot_shadow.svg` 240 x 40, `mascot_star.svg` 64 x 64;
+  `decor/balloon.svg` 240 x 330, `decor/butterfly_1..3.svg` 120 x 100 (wings
+  open to edge on), `decor/confetti.svg` 40 x 24 and `decor/sparkle.svg`
+  64 x 64 in white for particles to tint.
 - **Popups and HUD**: `bingo_banner.svg` 880 x 380 (the word centred at
   (440, 185), white, about 110 px), `countdown_badge.svg` 280 x 280 (number
   centred at (140, 140), ink), `lucky_charm.svg`, `pause_button.svg`,

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "audio_anim/AnimController.h"
 #include "core/anim/Animation.h"
 #include "core/ui/Text.h"
 #include "screens/UI_LevelOver.h"
@@ -212,4 +213,27 @@ TEST_F(TreasuresTest, APrizeWhoseRangeIsBackwardsIsRefused) {
     EXPECT_TRUE(log.contains("prize 2"));
     EXPECT_FALSE(chests->chestsReady());
     EXPECT_TRUE(closeShowing(chests->closeButton));
+}
+
+// Closed chests rest and rattle; one with a prize opens and keeps shining,
+// an empty one pops open; closing them all brings the rest back.
+TEST_F(TreasuresTest, ChestStatesFollowTheChestsLooks) {
+    SixOf(TreasureReward::Coins, 5, 5);
+    prizes()[2] = TreasureRewardItem{TreasureReward::None, 0, 0};
+    Open(6);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_NE(Chest(i).animController, nullptr);
+        EXPECT_TRUE(Chest(i).animController->IsInState(UI_Treasures_ChestItem::kClosedState));
+    }
+    for (int i = 0; i < 6; ++i) Press(i);
+    int shining = 0, empty = 0;
+    frames(200);
+    for (int i = 0; i < 6; ++i) {
+        if (Chest(i).animController->IsInState("Shine")) ++shining;
+        if (Chest(i).animController->IsInState(UI_Treasures_ChestItem::kEmptyState)) ++empty;
+    }
+    EXPECT_EQ(shining, 5);
+    EXPECT_EQ(empty, 1);
+    Chest(0).SetOpen(false, nullptr);
+    EXPECT_TRUE(Chest(0).animController->IsInState(UI_Treasures_ChestItem::kClosedState));
 }
