@@ -211,6 +211,14 @@ TEST_F(LevelTest, ReturningToTheAppPausesTheRound) {
     EXPECT_TRUE(GameControllerScript::isPaused);
 }
 
+// Says when its object goes.
+struct GoneProbe : core::Component {
+    bool* gone = nullptr;
+    void onDestroy() override {
+        if (gone) *gone = true;
+    }
+};
+
 // A developer start of the four-card scene restarts as that scene: four
 // cards again, the saved quest path left as the round set it.
 TEST_F(LevelTest, RestartReplaysTheFourCardRoundThatIsRunning) {
@@ -220,17 +228,21 @@ TEST_F(LevelTest, RestartReplaysTheFourCardRoundThatIsRunning) {
     LevelController_Bingo* round = LevelController_Bingo::Inst();
     ASSERT_NE(round, nullptr);
     ASSERT_EQ(round->numCardsIndex, 1);
+    // The new controller may well be made where the old one was freed, so
+    // its going is told by a probe on it, not by its address.
+    bool oldRoundGone = false;
+    round->gameObject().addComponent<GoneProbe>().gone = &oldRoundGone;
     HUDControllerScript* hud = HUDControllerScript::Script();
     hud->PauseClicked(nullptr);
     Frames(1);
     hud->pausedContainerScr->buttonRestart->press();
-    FramesUntil([&round] {
+    FramesUntil([&oldRoundGone] {
         LevelController_Bingo* r = LevelController_Bingo::Inst();
-        return r && r != round && r->startedInternal();
+        return oldRoundGone && r && r->startedInternal();
     }, 120);
+    ASSERT_TRUE(oldRoundGone);
     LevelController_Bingo* again = LevelController_Bingo::Inst();
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, round);
     EXPECT_EQ(engine().scenes().activeScene()->name(), LevelScenes::kRoundScene4Cards);
     EXPECT_EQ(again->numCardsIndex, 1);
     EXPECT_EQ(GameVars::bingo.saveState.questPathIndex, 1);
