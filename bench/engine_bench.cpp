@@ -17,7 +17,8 @@
 
 #include "core/EngineSetup.h"
 #include "core/Log.h"
-#include "core/demo/EngineDemo.h"
+#include "dev/EngineDemo.h"
+#include "ui/SceneNames.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     auto since = [&] { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(); };
     auto eng = core::createEngine(core::EngineConfig{.headless = true});
     core::RegisterEngineDemo(eng->scenes());
-    eng->scenes().loadScene("EngineDemo");
+    eng->scenes().loadScene(SceneNames::kEngineDemo);
     const double engineMs = since();
     eng->frame(1.f / 60.f, false);  // builds the scene
     const double sceneMs = since();

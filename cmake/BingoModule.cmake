@@ -3,13 +3,16 @@
 # source includes a header of a module it may not use. Sources are globbed,
 # so a new file only needs to be dropped into its folder.
 #
-#   bingo_module(<name> FOLDER <folder> [EXCLUDE <subfolder>...] [USES <module>...])
+#   bingo_module(<name> FOLDER <folder> [EXCLUDE <subfolder>...] [USES <module>...]
+#                [MAY_INCLUDE <module>...])
 #
 # USES names the modules directly below; what they use comes with them.
+# MAY_INCLUDE allows headers of a module that is not linked (code behind a
+# build option).
 set_property(GLOBAL PROPERTY BINGO_MODULES "")
 
 function(bingo_module name)
-  cmake_parse_arguments(M "" "FOLDER" "EXCLUDE;USES" ${ARGN})
+  cmake_parse_arguments(M "" "FOLDER" "EXCLUDE;USES;MAY_INCLUDE" ${ARGN})
   if(NOT M_FOLDER)
     set(M_FOLDER ${name})
   endif()
@@ -26,7 +29,7 @@ function(bingo_module name)
   endforeach()
   # What the module may include: itself and, transitively, what it uses.
   set(allowed ${name})
-  foreach(u IN LISTS M_USES)
+  foreach(u IN LISTS M_USES M_MAY_INCLUDE)
     get_property(sub GLOBAL PROPERTY BINGO_ALLOWED_${u})
     list(APPEND allowed ${sub})
   endforeach()

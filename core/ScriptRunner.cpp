@@ -22,6 +22,7 @@ struct Hooks {
     std::function<std::optional<std::string>(GameObject&)> textOf;
     std::function<std::optional<Vec2>(const GameObject&)> centerOf;
     std::function<GameObject*(Vec2)> topmostAt;
+    std::function<void(Engine&)> automationAids;
 };
 Hooks& hooks() {
     static Hooks h;
@@ -190,8 +191,12 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
     return out;
 }
 
+void ScriptRunner::setAutomationAids(std::function<void(Engine&)> fn) { hooks().automationAids = std::move(fn); }
+
 ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands)
-    : engine_(engine), commands_(std::move(commands)) {}
+    : engine_(engine), commands_(std::move(commands)) {
+    if (hooks().automationAids) hooks().automationAids(engine_);
+}
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
     error_ = "script failed at line " + std::to_string(c.line) + " (" + c.source + "): " + why;

@@ -86,6 +86,9 @@ public:
     static void setScreenNameProvider(std::function<std::string()> fn);
     // The visible text of an object (nullopt when it shows none).
     static void setTextReader(std::function<std::optional<std::string>(GameObject&)> fn);
+    // What the game adds for a script when one starts: objects that help it
+    // find its way (the round's next cell to daub). Plain runs never get them.
+    static void setAutomationAids(std::function<void(Engine&)> fn);
     // Where a tap on the object lands, and which object takes a tap there.
     static void setHitTester(std::function<std::optional<Vec2>(const GameObject&)> centerOf,
                              std::function<GameObject*(Vec2)> topmostAt);

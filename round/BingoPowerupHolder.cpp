@@ -78,7 +78,8 @@ std::string BingoPowerupHolder::GameOverText(int seconds) {
 
 void BingoPowerupHolder::OnTap() {
     BingoRoundBase* round = BingoRoundBase::Inst();
-    if (round && round->state == BingoRoundBase::State::EndOfLevel && round->goalState == 0) round->goalState = 1;
+    if (round && round->state == BingoRoundBase::State::EndOfLevel && round->goalState == BingoRoundBase::kGoalRunning)
+        round->goalState = BingoRoundBase::kGoalCompleteNext;
 }
 
 void BingoPowerupHolder::AlignSegs() {

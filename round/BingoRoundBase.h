@@ -39,7 +39,12 @@ public:
     static void SetInst(BingoRoundBase* round);
 
     State state = State::Countdown;
-    int32_t goalState = 0;  // 0 runs, 1 complete next step, 10 completed, 11 finished
+    // goalState: where the round stands on its way out.
+    static constexpr int32_t kGoalRunning = 0;       // in play (or counting down)
+    static constexpr int32_t kGoalCompleteNext = 1;  // the next fixed step completes the round
+    static constexpr int32_t kGoalCompleted = 10;    // tallied; the results follow shortly
+    static constexpr int32_t kGoalFinished = 11;     // nothing more to do
+    int32_t goalState = kGoalRunning;
     int32_t numBallsStartedWith = 0;
     int32_t numBallsRemaining = 0;
     float levelEndTimer = 0.f;

@@ -179,7 +179,7 @@ void LevelController_Bingo::ChooseLayout() {
     if (allNumbersBox1) allNumbersBox1->gameObject().setActive(twoCards);
     if (allNumbersBox2) allNumbersBox2->gameObject().setActive(!twoCards);
 
-    goalState = 0;
+    goalState = kGoalRunning;
     state = useAutoPlay ? State::InPlay : State::Countdown;
     if (cameraGO && cameraGO->gameObject().parent()) {
         const core::Vec2 p = cameraGO->gameObject().worldPosition();
@@ -291,27 +291,27 @@ void LevelController_Bingo::fixedUpdate(float dt) {
 
 void LevelController_Bingo::FixedStep(float dt) {
     switch (goalState) {
-        case 10:
+        case kGoalCompleted:
             if (ballsHolder) ballsHolder->UpdateFromController(dt);  // the rack keeps rolling
             goalTimer -= dt;
             if (goalTimer <= 0.f) {
                 GameVars::hasComeFromUI = true;
-                goalState = 11;
+                goalState = kGoalFinished;
                 RequestResultsScreen();
             }
             return;
-        case 1:
+        case kGoalCompleteNext:
             if (SoundsOn()) PlaySound("LevelWon");
             SetLevelCompleted();
             if (useAutoPlay) {
-                goalState = 11;
+                goalState = kGoalFinished;
                 autoPlayNextRound_ = autoPlay_MaxRounds != 0 && autoplay.numGamesPlayed < autoPlay_MaxRounds;
             } else {
-                goalState = 10;
+                goalState = kGoalCompleted;
                 goalTimer = 0.5f;
             }
             return;
-        case 0:
+        case kGoalRunning:
             break;
         default:
             return;
@@ -338,7 +338,7 @@ void LevelController_Bingo::FixedStep(float dt) {
             levelEndTimer -= dt;
             if (levelEndTimer <= 0.f) {
                 levelEndTimer = 0.f;
-                goalState = 1;
+                goalState = kGoalCompleteNext;
             }
             break;
     }
@@ -383,7 +383,7 @@ void LevelController_Bingo::onApplicationFocus(bool hasFocus) {
 
 void LevelController_Bingo::RunAutoPlayRoundToEnd() {
     // Bounded, so a round that could never end cannot hang the process.
-    for (int guard = 0; guard < 100000 && goalState != 11; ++guard) FixedStep(kAutoPlayStep);
+    for (int guard = 0; guard < 100000 && goalState != kGoalFinished; ++guard) FixedStep(kAutoPlayStep);
 }
 
 void LevelController_Bingo::StartNextAutoPlayRound() {

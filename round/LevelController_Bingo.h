@@ -126,7 +126,7 @@ public:
     void SetLevelCompleted();
     void SetLevelEndState() { state = State::EndOfLevel; }
     void SetGoalState(int32_t s) {
-        if (goalState == 0) goalState = s;
+        if (goalState == kGoalRunning) goalState = s;
     }
     void MegaBingo_PressAllNumbers();
     void Debug_PressAllNumbers();

@@ -22,7 +22,6 @@
 #include "round/RoundArt.h"
 #include "round/RoundLayout.h"
 #include "round/AutoDaubAssist.h"
-#include "round/RoundTestHook.h"
 #include "round/SpriteLabel.h"
 #include "ui/LevelLoader.h"
 #include "ui/TransitionCover.h"
@@ -225,7 +224,6 @@ void BuildRoundScene(core::Scene& scene) {
 
     BuildCountdown(scene.createRoot("countdown"), round);
     scene.createRoot("autoDaubAssist").addComponent<AutoDaubAssist>();
-    if (core::hasEngine() && core::engine().headless()) scene.createRoot("roundTestHook").addComponent<RoundTestHook>();
 }
 
 // The developer start of a four-card round (automation scripts start scenes

@@ -13,6 +13,10 @@ public:
     core::Vec2 positions[2]{};  // two cards, four cards
     float scales[2] = {1.f, 1.f};
 
+    // Puts a slot on `go`: its place and scale with two cards and with four.
+    static RoundLayoutSlot& AddSlot(core::GameObject& go, core::Vec2 two, core::Vec2 four, float scaleTwo = 1.f,
+                                    float scaleFour = 1.f);
+
     void Apply(int numCardsIndex);
     void start() override;
     void update(float dt) override;

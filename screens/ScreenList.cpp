@@ -70,8 +70,10 @@ namespace ScreenList {
 
 std::span<const ScreenListEntry> Entries() { return kEntries; }
 
-void RegisterAll(core::SceneManager& scenes) {
-    for (const auto& e : kEntries) scenes.registerScene(e.name, e.build);
+void RegisterAll(core::SceneManager& scenes) { Register(scenes, kEntries); }
+
+void Register(core::SceneManager& scenes, std::span<const ScreenListEntry> entries) {
+    for (const auto& e : entries) scenes.registerScene(e.name, e.build);
 }
 
 }  // namespace ScreenList

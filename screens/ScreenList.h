@@ -29,4 +29,6 @@ struct ScreenListEntry {
 namespace ScreenList {
 std::span<const ScreenListEntry> Entries();
 void RegisterAll(core::SceneManager& scenes);
+// Registers the rows of any such table (the development scenes use it too).
+void Register(core::SceneManager& scenes, std::span<const ScreenListEntry> entries);
 }  // namespace ScreenList

@@ -20,7 +20,6 @@
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
-#include "ui/UI_DevLauncher.h"
 #include "ui/UIHelper.h"
 
 namespace {
@@ -153,7 +152,7 @@ void UI_LevelOver::DoNext() {
     // rather than to a screen that is not there.
     if (!core::engine().scenes().isRegistered(next)) {
         core::logDebug(std::string("results: ") + next + " is not in this build");
-        next = UI_DevLauncher::kSceneName;
+        next = SceneNames::kDevLauncher;
     }
     GlobalUIController::StartScreen(next, 0.3f, false);
 }

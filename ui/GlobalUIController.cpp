@@ -100,7 +100,7 @@ void GlobalUIController::DoLoad() {
 }
 
 void GlobalUIController::Reset() {
-    screenName = "UI_TitleScreen";
+    screenName = SceneNames::kTitle;
     screenStack.clear();
     overlayStack.clear();
     overlayOwnerStack.clear();

@@ -16,11 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "ui/SceneNames.h"
 #include "ui/UI_Screen_Base.h"
 
 class GlobalUIController {
 public:
-    static inline std::string screenName = "UI_TitleScreen";
+    static inline std::string screenName = SceneNames::kTitle;
     static inline std::vector<std::string> screenStack;   // back = top
     static inline std::vector<std::string> overlayStack;  // back = newest
     static inline std::vector<OwnerRef> overlayOwnerStack;

@@ -5,14 +5,15 @@
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "progress/GameVars.h"
+#include "ui/SceneNames.h"
 
 void LevelLoader::start() {
     gameObject().setWorldPosition({0, 0});
     if (fadeOverlay) fadeOverlay->gameObject().setWorldPosition({0, 0});
     ApplyAlpha(1);
     auto& scenes = core::engine().scenes();
-    scenes.loadSceneAdditiveNow("Hud");
-    scenes.loadSceneAdditiveNow("RequiredLevelStuff");
+    scenes.loadSceneAdditiveNow(SceneNames::kHud);
+    scenes.loadSceneAdditiveNow(SceneNames::kRequiredLevelStuff);
     BeginUncover();
 }
 

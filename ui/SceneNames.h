@@ -44,4 +44,13 @@ inline constexpr const char* kRequiredLevelStuff = "RequiredLevelStuff";
 inline constexpr const char* kZoneBaseName = "Zone";
 inline constexpr const char* kZoneMegaBingo = "ZoneOverlay_MegaBingo";
 
+// Development scenes (dev/DevScenes.cpp registers them in development builds).
+inline constexpr const char* kDevLauncher = "UI_DevLauncher";
+inline constexpr const char* kDevScreenA = "UI_DevScreenA";
+inline constexpr const char* kDevScreenB = "UI_DevScreenB";
+inline constexpr const char* kDevOverlay = "UI_DevOverlay";
+inline constexpr const char* kAllTexts = "TestScene_AllText";
+inline constexpr const char* kRoundPiecesTest = "RoundPiecesTest";
+inline constexpr const char* kEngineDemo = "EngineDemo";
+
 }  // namespace SceneNames

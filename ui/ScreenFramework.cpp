@@ -6,11 +6,6 @@
 
 namespace ScreenFramework {
 
-void RegisterDevelopmentScenes(core::SceneManager& scenes) {
-    RegisterDevScreens(scenes);
-    RegisterDevLauncher(scenes);
-}
-
 void Install(core::Engine& engine, const std::string& developerScene) {
     PlatformObjectCreatorScript::CreateAtStartup(engine);
     if (!developerScene.empty()) GlobalUIController::screenName = developerScene;

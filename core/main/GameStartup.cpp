@@ -7,25 +7,23 @@
 #include "core/App.h"
 #include "core/ScriptRunner.h"
 #include "core/Time.h"
+#include "core/main/ProcessObjects.h"
 #include "core/main/WindowHabits.h"
 #include "core/ui/Text.h"
-#include "core/demo/EngineDemo.h"
-#include "core/main/ProcessObjects.h"
 #include "localization/LocalizationDatabase.h"
 #include "localization/Localization_Fonts.h"
 #include "localization/Localization_SceneAutoReplacer.h"
-#include "localization/TestScene_AllText.h"
 #include "progress/GameVars.h"
-#include "round/LevelAutoPlay.h"
 #include "round/LevelCompleteStats.h"
-#include "round/LevelScenes.h"
-#include "round/RoundScenes.h"
+#include "round/LevelController_Bingo.h"
 #include "round/SpriteLabel.h"
 #include "screens/ScreenList.h"
 #include "services/ZvAnalytics.h"
 #include "ui/SceneNames.h"
-#include "ui/ScreenFramework.h"
 #include "util/ZvRandom.h"
+#if BINGO_DEV_SCENES
+#include "dev/DevScenes.h"
+#endif
 
 namespace game {
 namespace {
@@ -48,11 +46,23 @@ void InstallScriptTextReader() {
     });
 }
 
+// The scene a start without --scene opens.
+std::string DefaultFirstScene() {
+#if BINGO_DEV_SCENES
+    // Auto-play drives rounds: without a round scene to start from it would
+    // wait for ever, so it starts the two-card round by default.
+    if (options().autoplay > 0) return SceneNames::kRound;
+#endif
+    return SceneNames::kSplash;
+}
+
 }  // namespace
 
 void AddCommandLineOptions(core::App& app) {
     auto& o = options();
+#if BINGO_DEV_SCENES
     app.cli().add_option("--autoplay", o.autoplay, "Play N rounds by themselves, then exit")->check(CLI::NonNegativeNumber);
+#endif
     app.cli().add_option("--quest-path", o.questPath, "Quick-start quest path (0 two cards, 1 four cards)")->check(CLI::Range(0, 1));
     app.cli().add_option("--land", o.land, "Quick-start land (0 or 1)")->check(CLI::Range(0, 1));
     ZvAnalytics::AddCommandLineOption(app.cli());
@@ -69,17 +79,13 @@ void InstallStartup(core::App& app) {
         Localization_SceneAutoReplacer::worldLabelTexts = SpriteLabel::TextsOfLoadedScenes;
         InstallScriptTextReader();
         LevelCompleteStats::InstallAsCountupSource();
-        core::RegisterEngineDemo(engine.scenes());
-        RegisterRoundScenes(engine.scenes());
         ScreenList::RegisterAll(engine.scenes());
-        LevelAutoPlay::Install(engine, options().autoplay, options().questPath, options().land);
-        RegisterTestScene_AllText(engine.scenes());
-        ScreenFramework::RegisterDevelopmentScenes(engine.scenes());
-        // Auto-play drives rounds: without a round scene to start from it
-        // would wait for ever, so it starts the two-card round by default.
-        const std::string first = !scene.empty()           ? scene
-                                  : options().autoplay > 0 ? LevelScenes::kRoundScene
-                                                           : SceneNames::kSplash;
+        LevelController_Bingo::commandLine = {options().autoplay, options().questPath, options().land};
+#if BINGO_DEV_SCENES
+        DevScenes::RegisterAll(engine.scenes());
+        DevScenes::InstallAids(engine, options().autoplay);
+#endif
+        const std::string first = !scene.empty() ? scene : DefaultFirstScene();
         if (!engine.scenes().isRegistered(first)) {
             core::logError("unknown scene: " + first);
             core::App::requestExit(2);

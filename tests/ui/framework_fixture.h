@@ -20,6 +20,7 @@
 #include "core/ui/UiBuild.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
+#include "ui/MenuScene.h"
 #include "ui/SceneNames.h"
 #include "ui/ScreenFramework.h"
 #include "ui/TransitionCover.h"
@@ -61,17 +62,13 @@ inline float& testFadeDuration() {
     return d;
 }
 
+// The game's menu-scene frame with nothing in it.
 inline void buildProbeScreen(core::Scene& scene) {
-    auto& root = scene.createRoot(scene.name());
-    root.addComponent<ProbeScreen>();
-    auto& canvas = root.addChild("Canvas");
-    canvas.addComponent<core::ui::RectTransform>();
-    canvas.addComponent<core::ui::Canvas>();
-    auto& loader = scene.createRoot("UILoader").addComponent<UILoader>();
-    loader.fadeDuration = testFadeDuration();
-    loader.fadeOverlay = &TransitionCover::Build(scene);
+    MenuScene::Screen<ProbeScreen>(scene, {scene.name().c_str()}, [](ProbeScreen&, const MenuScene::Frame&) {});
+    scene.findComponent<UILoader>()->fadeDuration = testFadeDuration();
 }
 
+// A bare overlay root: the navigator's own timing, with no fade of its own.
 inline void buildProbeOverlay(core::Scene& scene) {
     auto& root = scene.createRoot(scene.name());
     root.addComponent<ProbeOverlay>();
@@ -88,7 +85,6 @@ protected:
         auto& scenes = engine->scenes();
         scenes.registerScene(SceneNames::kBackgroundScene, ScreenFramework::BuildBackgroundScene);
         scenes.registerScene(SceneNames::kRequiredObjects, ScreenFramework::BuildRequiredObjects);
-        ScreenFramework::RegisterDevelopmentScenes(scenes);
         for (const char* s : {"S_T", "S_A", "S_B"}) scenes.registerScene(s, buildProbeScreen);
         for (const char* s : {"O_A", "O_B"}) scenes.registerScene(s, buildProbeOverlay);
     }

@@ -9,13 +9,21 @@
 //
 // Ownership: components of their scenes.
 #include <string>
+#include <vector>
 
 #include "core/ui/Text.h"
 #include "ui/UI_Overlay_Base.h"
 #include "ui/UI_Screen_Base.h"
 
+namespace core {
+class Scene;
+}
+
 class UI_DevScreen : public UI_Screen_Base {
 public:
+    static void BuildA(core::Scene& scene);
+    static void BuildB(core::Scene& scene);
+
     std::string reportName;
     std::string nextScreen;                  // buttonNext's screen, if any
     core::ui::Text* statusText = nullptr;    // "Closed: <overlay>"
@@ -28,6 +36,8 @@ public:
 
 class UI_DevOverlay : public UI_Overlay_Base {
 public:
+    static void Build(core::Scene& scene);
+
     int setupRuns = 0;
     int initOverlayCalls = 0;
 

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "core/Component.h"
+#include "ui/SceneNames.h"
 #include "util/Localization_Language.h"
 
 namespace core {
 class GameObject;
+class Scene;
 class SceneManager;
 }  // namespace core
 namespace core::ui {
@@ -34,7 +36,7 @@ struct Localization_Entry;
 
 class TestScene_AllText : public core::Component {
 public:
-    static constexpr const char* kSceneName = "TestScene_AllText";
+    static constexpr const char* kSceneName = SceneNames::kAllTexts;
     static constexpr int kRowsPerPage = 10;
 
     core::ui::Text* allText = nullptr;
@@ -81,5 +83,6 @@ private:
     int page_ = 0;
 };
 
+void BuildTestScene_AllText(core::Scene& scene);
 // Registers the scene "TestScene_AllText".
 void RegisterTestScene_AllText(core::SceneManager& scenes);

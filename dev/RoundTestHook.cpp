@@ -1,4 +1,4 @@
-#include "round/RoundTestHook.h"
+#include "dev/RoundTestHook.h"
 
 #include <cmath>
 

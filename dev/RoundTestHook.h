@@ -7,8 +7,9 @@
 // does nothing harmful). A script then plays like a player with
 // "tap nextDaub".
 //
-// Placed in the round scene for headless runs only; the cell it renames
-// keeps its own name otherwise.
+// The automation runner puts one on a persistent object when a script
+// starts (DevScenes::InstallAids); it follows whichever round is loaded, and
+// a cell it renames gets its own name back when another takes the name.
 #include <string>
 
 #include "core/Component.h"

@@ -12,7 +12,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/Text.h"
 #include "localization/LocalizationDatabase.h"
-#include "localization/TestScene_AllText.h"
+#include "dev/TestScene_AllText.h"
 #include "progress/GameVars.h"
 
 namespace {

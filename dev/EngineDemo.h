@@ -5,5 +5,7 @@
 #include "core/Scene.h"
 
 namespace core {
+void BuildEngineDemo(Scene& scene);
+// Registers it as "EngineDemo" (benchmarks use it alone).
 void RegisterEngineDemo(SceneManager& scenes);
 }

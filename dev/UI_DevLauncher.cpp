@@ -1,21 +1,17 @@
 // "UI_DevLauncher": the title, a panel with the two round starts as large
 // pill buttons and the developer pages as a row of round icon buttons.
-#include "ui/UI_DevLauncher.h"
+#include "dev/UI_DevLauncher.h"
 
 #include "audio_anim/MusicController.h"
 #include "core/audio/AudioClip.h"
 #include "progress/GlobalDatabase.h"
 
 #include "core/ui/UiBuild.h"
-#include "localization/Localization_SceneAutoReplacer.h"
 #include "services/ZvAnalytics.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
-#include "ui/ScreenFramework.h"
-#include "ui/TransitionCover.h"
+#include "ui/MenuScene.h"
 #include "ui/UIHelper.h"
-#include "ui/UILoader.h"
-#include "ui/UI_ScreenSafeArea.h"
 
 using namespace core::ui;
 
@@ -37,7 +33,6 @@ void UI_DevLauncher::InitScreen() {
     ZvAnalytics::LogScreen(kSceneName);
 }
 
-namespace ScreenFramework {
 namespace {
 const core::Color kInk = core::Color::hex(0x3B2A5A);
 const core::Color kInkSoft = core::Color::hex(0x6B5A8A);
@@ -94,15 +89,7 @@ void IconButton(core::GameObject& panel, const char* name, float x, float y, con
     Pressable(b);
 }
 
-void BuildDevLauncher(core::Scene& scene) {
-    auto& root = scene.createRoot(UI_DevLauncher::kSceneName);
-    root.addComponent<UI_DevLauncher>();
-    auto& canvas = root.addChild("Canvas");
-    canvas.addComponent<RectTransform>();
-    canvas.addComponent<Canvas>();
-    auto& safe = build::element(canvas, "SafeArea", Place::fill());
-    safe.addComponent<UI_ScreenSafeArea>().Panel = safe.getComponent<RectTransform>();
-
+void BuildContent(core::GameObject& safe) {
     auto& title = build::text(safe, "title", "Bingo Quest", 150, Place::top(150, {1040, 220}), kGold);
     title.shrinkToFit = true;
     // Outlined, so it reads on the bright sky of the menu picture.
@@ -126,15 +113,11 @@ void BuildDevLauncher(core::Scene& scene) {
     heading.effect = TextEffect::Shadow;
     heading.effectColor = kBrandDeep.withAlpha(0.6f);
     heading.effectDistance = {0, 4};
-
-    auto& loaderGo = scene.createRoot("UILoader");
-    loaderGo.addComponent<UILoader>().fadeOverlay = &TransitionCover::Build(scene);
-    scene.createRoot("LocalizationReplacer").addComponent<Localization_SceneAutoReplacer>();
 }
 }  // namespace
 
-void RegisterDevLauncher(core::SceneManager& scenes) {
-    scenes.registerScene(UI_DevLauncher::kSceneName, BuildDevLauncher);
+void UI_DevLauncher::Build(core::Scene& scene) {
+    MenuScene::Screen<UI_DevLauncher>(scene, {kSceneName}, [](UI_DevLauncher&, const MenuScene::Frame& f) {
+        BuildContent(f.safeArea);
+    });
 }
-
-}  // namespace ScreenFramework

@@ -1,4 +1,4 @@
-#include "round/LevelAutoPlay.h"
+#include "dev/LevelAutoPlay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -65,12 +65,7 @@ long ResidentKb() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-void Install(core::Engine& engine, int32_t autoplayRounds, std::optional<int32_t> questPath,
-             std::optional<int32_t> land) {
-    // Unset flags leave the scene's own quick-start slot.
-    if (questPath) LevelController_Bingo::commandLine.questPathIndex = *questPath;
-    if (land) LevelController_Bingo::commandLine.questSetIndex = *land;
-    LevelController_Bingo::commandLine.autoPlayRounds = autoplayRounds;
+void Install(core::Engine& engine, int32_t autoplayRounds) {
     if (autoplayRounds > 0) engine.setBetweenFrames(Driver{autoplayRounds});
 }
 }  // namespace LevelAutoPlay

@@ -1,5 +1,6 @@
-#include "round/RoundPiecesTest.h"
+#include "dev/RoundPiecesTest.h"
 
+#include "ui/SceneNames.h"
 #include "core/GameObject.h"
 #include "core/Renderer.h"
 #include "progress/GameVars.h"
@@ -13,6 +14,7 @@
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
 #include "round/RoundLayout.h"
+#include "ui/SceneNames.h"
 #include "util/ZvRandom.h"
 #include "util/ZvSeededRandom.h"
 
@@ -58,14 +60,14 @@ void RoundPiecesDriver::StepPieces(float dt) {
 }
 
 void RoundPiecesDriver::fixedUpdate(float dt) {
-    if (goalState != 0) return;
+    if (goalState != kGoalRunning) return;
     if (ballsHolder) ballsHolder->UpdateFromController(dt);
     StepPieces(dt);
     if (state == State::EndOfLevel) {
         levelEndTimer -= dt;
         if (levelEndTimer <= 0.f) {
             levelEndTimer = 0.f;
-            goalState = 1;
+            goalState = kGoalCompleteNext;
         }
     }
 }
@@ -106,4 +108,8 @@ void BuildRoundPiecesTestScene(core::Scene& scene) {
     driver.allNumbersBox = &BuildNumbersBoard(round, "allNumbersBox1", 1, L::kBoard, 1.f);
     for (int i = 0; i < 2; ++i)
         driver.bingoCards.push_back(&BuildBingoCard(round, "bingoCard_" + std::to_string(i), L::kCards[i], L::kCardScale));
+}
+
+void RegisterRoundScenes(core::SceneManager& scenes) {
+    scenes.registerScene(SceneNames::kRoundPiecesTest, BuildRoundPiecesTestScene);
 }

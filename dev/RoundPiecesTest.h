@@ -40,3 +40,5 @@ private:
 };
 
 void BuildRoundPiecesTestScene(core::Scene& scene);
+// Registers it as "RoundPiecesTest".
+void RegisterRoundScenes(core::SceneManager& scenes);

@@ -12,8 +12,7 @@
 #include "round/BingoCard.h"
 #include "round/BingoCardNumber.h"
 #include "round/BingoPowerupHolder.h"
-#include "round/RoundPiecesTest.h"
-#include "round/RoundScenes.h"
+#include "dev/RoundPiecesTest.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/demo/EngineDemo.h"
+#include "dev/EngineDemo.h"
 
 #include "core/Engine.h"
 #include "core/Log.h"
@@ -8,6 +8,7 @@
 #include "core/audio/AudioSource.h"
 #include "core/ui/ScrollRect.h"
 #include "core/ui/UiBuild.h"
+#include "ui/SceneNames.h"
 
 namespace core {
 namespace {
@@ -146,6 +147,8 @@ void buildDemo(Scene& scene) {
 
 }  // namespace
 
-void RegisterEngineDemo(SceneManager& scenes) { scenes.registerScene("EngineDemo", buildDemo); }
+void BuildEngineDemo(Scene& scene) { buildDemo(scene); }
+
+void RegisterEngineDemo(SceneManager& scenes) { scenes.registerScene(SceneNames::kEngineDemo, buildDemo); }
 
 }  // namespace core

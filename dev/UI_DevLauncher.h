@@ -9,11 +9,16 @@
 #include <array>
 #include <string>
 
+#include "ui/SceneNames.h"
 #include "ui/UI_Screen_Base.h"
+
+namespace core {
+class Scene;
+}
 
 class UI_DevLauncher : public UI_Screen_Base {
 public:
-    static constexpr const char* kSceneName = "UI_DevLauncher";
+    static constexpr const char* kSceneName = SceneNames::kDevLauncher;
 
     // One button of the screen: its object, its label and the scene it starts.
     struct Entry {
@@ -22,12 +27,13 @@ public:
         const char* scene;
     };
     static constexpr std::array<Entry, 5> kEntries{{
-        {"buttonPlay2Cards", "Play \xE2\x80\x93 2 cards", "pop_scene_game_traditional"},
-        {"buttonPlay4Cards", "Play \xE2\x80\x93 4 cards", "pop_scene_game_traditional_4cards"},
-        {"buttonAllTexts", "All texts", "TestScene_AllText"},
-        {"buttonScreens", "Screens & fades", "UI_DevScreenA"},
-        {"buttonEngineDemo", "Engine demo", "EngineDemo"},
+        {"buttonPlay2Cards", "Play \xE2\x80\x93 2 cards", SceneNames::kRound},
+        {"buttonPlay4Cards", "Play \xE2\x80\x93 4 cards", SceneNames::kRound4Cards},
+        {"buttonAllTexts", "All texts", SceneNames::kAllTexts},
+        {"buttonScreens", "Screens & fades", SceneNames::kDevScreenA},
+        {"buttonEngineDemo", "Engine demo", SceneNames::kEngineDemo},
     }};
 
+    static void Build(core::Scene& scene);
     void InitScreen() override;
 };

@@ -1,4 +1,4 @@
-#include "localization/TestScene_AllText.h"
+#include "dev/TestScene_AllText.h"
 
 #include <algorithm>
 #include <array>
@@ -88,15 +88,15 @@ void TestScene_AllText::ShowLanguage(int index) {
 
 void TestScene_AllText::update(float /*dt*/) {
     // Development keys.
-    static constexpr std::array<std::pair<SDL_Keycode, void (TestScene_AllText::*)()>, 5> kKeys = {{
-        {SDLK_n, &TestScene_AllText::NextPage},
-        {SDLK_p, &TestScene_AllText::PreviousPage},
-        {SDLK_l, &TestScene_AllText::NextLanguage},
-        {SDLK_k, &TestScene_AllText::PreviousLanguage},
-        {SDLK_e, &TestScene_AllText::BackToEnglish},
+    static constexpr std::array<std::pair<char, void (TestScene_AllText::*)()>, 5> kKeys = {{
+        {'n', &TestScene_AllText::NextPage},
+        {'p', &TestScene_AllText::PreviousPage},
+        {'l', &TestScene_AllText::NextLanguage},
+        {'k', &TestScene_AllText::PreviousLanguage},
+        {'e', &TestScene_AllText::BackToEnglish},
     }};
     for (const auto& [key, action] : kKeys)
-        if (core::input().keyPressed(key)) (this->*action)();
+        if (core::input().letterPressed(key)) (this->*action)();
 }
 
 // ---- the scene -----------------------------------------------------------------------
@@ -194,5 +194,7 @@ void buildScene(core::Scene& scene) {
 }
 
 }  // namespace
+
+void BuildTestScene_AllText(core::Scene& scene) { buildScene(scene); }
 
 void RegisterTestScene_AllText(core::SceneManager& scenes) { scenes.registerScene(TestScene_AllText::kSceneName, buildScene); }
