@@ -21,7 +21,6 @@
 #include "ui/SceneNames.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_Animator.h"
-#include "ui/UI_DevLauncher.h"
 #include "ui/UI_Selectable_Base.h"
 
 using namespace core::ui;
@@ -281,7 +280,7 @@ void UI_QuestSelection::PlayPressed(core::GameObject*) {
 
 void UI_QuestSelection::ButtonBackPressed(core::GameObject*) {
     // The title screen; a developer build without it goes back to the launcher.
-    if (!ScreenNavigation::Go(SceneNames::kTitle)) ScreenNavigation::Go(UI_DevLauncher::kSceneName);
+    if (!ScreenNavigation::Go(SceneNames::kTitle)) ScreenNavigation::Go(SceneNames::kDevLauncher);
 }
 
 bool UI_QuestSelection::BackClosesHelp() {

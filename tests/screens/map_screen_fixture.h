@@ -17,6 +17,7 @@
 #include "screens/ScreenList.h"
 #include "support/FreshGameState.h"
 #include "ui/GlobalUIController.h"
+#include "dev/DevScenes.h"
 #include "ui/ScreenFramework.h"
 
 namespace mapscreens {
@@ -26,7 +27,7 @@ protected:
     static void SetUpTestSuite() {
         engine_ = core::createEngine(core::EngineConfig{.headless = true});
         ScreenList::RegisterAll(engine_->scenes());
-        ScreenFramework::RegisterDevelopmentScenes(engine_->scenes());
+        DevScenes::RegisterAll(engine_->scenes());
     }
     static void TearDownTestSuite() { engine_.reset(); }
 
