@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     const double engineMs = since();
     GameVars::ConnectEngineClock();
     ScreenList::RegisterAll(eng->scenes());
-    ScreenFramework::RegisterDevelopmentScenes(eng->scenes());
     ScreenFramework::Install(*eng, "");
     const double installMs = since();
     eng->scenes().loadScene(SceneNames::kSplash);

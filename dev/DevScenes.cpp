@@ -10,7 +10,9 @@
 #include "dev/RoundPiecesTest.h"
 #include "dev/RoundTestHook.h"
 #include "dev/TestScene_AllText.h"
+#include "dev/UI_DevGallery.h"
 #include "dev/UI_DevLauncher.h"
+#include "dev/UI_DevOverlayHost.h"
 #include "ui/SceneNames.h"
 
 namespace {
@@ -22,6 +24,9 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kDevScreenA, K::Screen, UI_DevScreen::BuildA, true},
     ScreenListEntry{SN::kDevScreenB, K::Screen, UI_DevScreen::BuildB, true},
     ScreenListEntry{SN::kDevOverlay, K::Overlay, UI_DevOverlay::Build, true},
+    ScreenListEntry{SN::kDevGallery, K::Screen, UI_DevGallery::Build, true},
+    ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},
+    ScreenListEntry{SN::kDevPicReveal, K::Screen, UI_DevOverlayHost::BuildPicReveal, true},
     ScreenListEntry{SN::kAllTexts, K::Screen, BuildTestScene_AllText, false},
     ScreenListEntry{SN::kRoundPiecesTest, K::Screen, BuildRoundPiecesTestScene, false},
     ScreenListEntry{SN::kEngineDemo, K::Screen, core::BuildEngineDemo, false},

@@ -1,9 +1,9 @@
 #pragma once
 // DevScenes: the development side of the game, built in only where it is
-// wanted (BINGO_DEV_SCENES, on for the desktop build, which starts at the
-// launcher). One table of the development scenes, the same row shape as the
-// game's screen list, and the developer aids of a running game: auto-play
-// and the automation runner's round helper.
+// wanted (BINGO_DEV_SCENES, on for the desktop build; `--scene
+// UI_DevLauncher` opens the launcher). One table of the development scenes,
+// the same row shape as the game's screen list, and the developer aids of a
+// running game: auto-play and the automation runner's round helper.
 //
 // Adding a development scene: a file pair under dev/, its name in
 // ui/SceneNames.h, one row in dev/DevScenes.cpp.

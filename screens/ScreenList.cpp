@@ -4,8 +4,6 @@
 
 #include "round/LevelScenes.h"
 #include "screens/UI_Daubers.h"
-#include "screens/UI_DevGallery.h"
-#include "screens/UI_DevOverlayHost.h"
 #include "screens/UI_Gallery.h"
 #include "screens/UI_HelpOverlay.h"
 #include "screens/UI_TutorialOverlay.h"
@@ -60,9 +58,6 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kDaubers, K::Screen, UI_Daubers::Build, true},
     ScreenListEntry{SN::kHelpOverlay, K::Overlay, UI_HelpOverlay::Build, true},
     ScreenListEntry{SN::kTutorialOverlay, K::Overlay, UI_TutorialOverlay::Build, true},
-    ScreenListEntry{SN::kDevGallery, K::Screen, UI_DevGallery::Build, true},
-    ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},
-    ScreenListEntry{SN::kDevPicReveal, K::Screen, UI_DevOverlayHost::BuildPicReveal, true},
 };
 }  // namespace
 

@@ -22,11 +22,6 @@ inline constexpr const char* kGallery = "UI_Gallery";
 inline constexpr const char* kLanguages = "UI_Languages";
 inline constexpr const char* kRateApp = "UI_RateApp";
 inline constexpr const char* kViewUnlocks = "UI_ViewUnlocks";  // development builds
-// Developer screens showing one overlay over the menu background, seeded.
-inline constexpr const char* kDevTreasures = "UI_DevTreasures";
-inline constexpr const char* kDevPicReveal = "UI_DevPicReveal";
-inline constexpr const char* kDevGallery = "UI_DevGallery";  // seeds pictures on two slots
-
 // Overlays: added on top of the current screen, unloaded when closed.
 inline constexpr const char* kControlsOverlay = "pop_scene_controls_overlay";
 inline constexpr const char* kHelpOverlay = "UI_HelpOverlay";
@@ -46,6 +41,10 @@ inline constexpr const char* kZoneMegaBingo = "ZoneOverlay_MegaBingo";
 
 // Development scenes (dev/DevScenes.cpp registers them in development builds).
 inline constexpr const char* kDevLauncher = "UI_DevLauncher";
+// Developer screens showing one overlay over the menu background, seeded.
+inline constexpr const char* kDevTreasures = "UI_DevTreasures";
+inline constexpr const char* kDevPicReveal = "UI_DevPicReveal";
+inline constexpr const char* kDevGallery = "UI_DevGallery";  // seeds pictures on two slots
 inline constexpr const char* kDevScreenA = "UI_DevScreenA";
 inline constexpr const char* kDevScreenB = "UI_DevScreenB";
 inline constexpr const char* kDevOverlay = "UI_DevOverlay";

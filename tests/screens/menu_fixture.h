@@ -15,6 +15,7 @@
 #include "core/ui/Button.h"
 #include "core/ui/EventSystem.h"
 #include "core/ui/Text.h"
+#include "dev/DevScenes.h"
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
 #include "screens/ScreenList.h"
@@ -32,7 +33,7 @@ protected:
         engine = core::createEngine(core::EngineConfig{.headless = true});
         GameVars::ConnectEngineClock();
         ScreenList::RegisterAll(engine->scenes());
-        ScreenFramework::RegisterDevelopmentScenes(engine->scenes());
+        DevScenes::RegisterAll(engine->scenes());
         ScreenFramework::Install(*engine, "");
     }
     void TearDown() override {

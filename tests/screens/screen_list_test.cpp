@@ -4,8 +4,15 @@
 // each of the thirteen languages no "loctxt_" key is left on show and every
 // label fits its box. A new screen gets these checks by its row in
 // screens/ScreenList.cpp alone.
+//
+// Buttons a player cannot tap yet are counted and printed, not failed: those
+// a scroll view has carried out of its viewport, and those under a modal the
+// screen opened itself (which must then offer a button of its own). A
+// full-screen backdrop button passes where a tap beside its panel reaches it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +21,10 @@
 #include "core/Renderer.h"
 #include "core/ui/Button.h"
 #include "core/ui/EventSystem.h"
+#include "core/ui/RectTransform.h"
+#include "core/ui/ScrollRect.h"
 #include "core/ui/Text.h"
+#include "dev/DevScenes.h"
 #include "localization/Localization_LanguageNames.h"
 #include "progress/GameVars.h"
 #include "screens/ScreenList.h"
@@ -46,10 +56,64 @@ bool Exempt(const std::string& scene, Check check) {
 constexpr const char* kHostScreen = "T_OverlayHost";
 class HostScreen : public UI_Screen_Base {};
 
+// The tap landed on the button (or on a part of it, or on what holds it).
+bool Hits(const core::GameObject* top, const core::GameObject& go) {
+    return top && (top == &go || top->isDescendantOf(&go) || go.isDescendantOf(top));
+}
+
+core::Rect WorldRectOf(const core::GameObject& go) {
+    auto* rt = go.getComponent<core::ui::RectTransform>();
+    return rt ? rt->worldRect() : core::Rect{};
+}
+
+bool Covers(const core::Rect& a, const core::Rect& b) {
+    constexpr float kSlack = 1.f;
+    return a.x <= b.x + kSlack && a.y <= b.y + kSlack && a.x + a.w >= b.x + b.w - kSlack &&
+           a.y + a.h >= b.y + b.h - kSlack;
+}
+
+// A button inside a scroll view whose centre the view has scrolled out of
+// its viewport: a player drags it in before tapping it.
+bool OutsideItsScrollView(const core::GameObject& go, core::Vec2 centre) {
+    for (const core::GameObject* p = go.parent(); p; p = p->parent()) {
+        auto* scroll = p->getComponent<core::ui::ScrollRect>();
+        if (!scroll) continue;
+        const core::GameObject& view = scroll->viewport ? scroll->viewport->gameObject() : *p;
+        return !WorldRectOf(view).contains(centre);
+    }
+    return false;
+}
+
+// A button filling the screen behind a panel (the "tap beside the panel"
+// area): its centre lies under the panel by design.
+bool IsBackdrop(const core::GameObject& go, const core::Rect& screen) { return Covers(WorldRectOf(go), screen); }
+
+bool BackdropTakesATapBeside(const core::ui::EventSystem& events, const core::GameObject& go, const core::Rect& screen) {
+    constexpr int kSteps = 12;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j) {
+            const core::Vec2 p{screen.x + screen.w * (i + 0.5f) / kSteps, screen.y + screen.h * (j + 0.5f) / kSteps};
+            if (Hits(events.raycast(p), go)) return true;
+        }
+    return false;
+}
+
+// The full-screen layer of this scene, not holding the button, that took
+// the tap: a modal the screen opened over its own buttons (a first-visit
+// help, say), or nullptr.
+core::GameObject* OwnModalOver(core::GameObject* top, const core::GameObject& go, const core::Scene& scene,
+                               const core::Rect& screen) {
+    core::GameObject* modal = nullptr;  // the outermost such layer, which holds the modal's own buttons
+    for (core::GameObject* m = top; m && m->scene() == &scene && !go.isDescendantOf(m); m = m->parent())
+        if (Covers(WorldRectOf(*m), screen)) modal = m;
+    return modal;
+}
+
 std::vector<const ScreenListEntry*> MenuEntries() {
     std::vector<const ScreenListEntry*> out;
-    for (const ScreenListEntry& e : ScreenList::Entries())
-        if (e.menuScene) out.push_back(&e);
+    for (auto list : {ScreenList::Entries(), DevScenes::Entries()})
+        for (const ScreenListEntry& e : list)
+            if (e.menuScene) out.push_back(&e);
     return out;
 }
 
@@ -58,6 +122,7 @@ protected:
     void SetUp() override {
         engine_ = core::createEngine(core::EngineConfig{.headless = true});
         ScreenList::RegisterAll(engine_->scenes());
+        DevScenes::RegisterAll(engine_->scenes());
         engine_->scenes().registerScene(kHostScreen, [](core::Scene& s) {
             MenuScene::Screen<HostScreen>(s, {kHostScreen}, [](HostScreen&, const MenuScene::Frame&) {});
         });
@@ -126,22 +191,47 @@ TEST_P(ScreenListTest, ComesUpWithItsLoaderAndEveryButtonTakesATap) {
         auto* events = core::ui::EventSystem::current();
         ASSERT_NE(events, nullptr);
         const auto* r = engine_->system<core::Renderer>();
-        const float w = r ? static_cast<float>(r->designWidth()) : 1080.f;
-        const float h = r ? static_cast<float>(r->designHeight()) : 1920.f;
-        int checked = 0;
+        const core::Rect screen{0, 0, r ? static_cast<float>(r->designWidth()) : 1080.f,
+                                r ? static_cast<float>(r->designHeight()) : 1920.f};
+        int checked = 0, scrolledAway = 0, underOwnModal = 0;
+        std::map<core::GameObject*, int> modalsReached;  // modal -> its buttons that took a tap
+        std::vector<core::GameObject*> reached;
         for (core::ui::Button* b : All<core::ui::Button>(*scene)) {
             core::GameObject& go = b->gameObject();
             if (!go.activeInHierarchy() || !b->isInteractable()) continue;
-            ++checked;
             auto centre = events->screenCenterOf(go);
             ASSERT_TRUE(centre.has_value()) << name << ": " << go.path() << " has no area";
-            EXPECT_TRUE(centre->x >= 0 && centre->x <= w && centre->y >= 0 && centre->y <= h)
-                << name << ": " << go.path() << " sits off the screen";
+            if (OutsideItsScrollView(go, *centre)) {
+                ++scrolledAway;  // a drag brings it in; the view itself is the control
+                continue;
+            }
+            EXPECT_TRUE(screen.contains(*centre)) << name << ": " << go.path() << " sits off the screen";
             core::GameObject* top = events->raycast(*centre);
-            EXPECT_TRUE(top && (top == &go || top->isDescendantOf(&go) || go.isDescendantOf(top)))
-                << name << ": " << go.path() << " is covered by " << (top ? top->path() : "nothing that takes taps");
+            if (Hits(top, go) || (IsBackdrop(go, screen) && BackdropTakesATapBeside(*events, go, screen))) {
+                reached.push_back(&go);
+                ++checked;
+                continue;
+            }
+            if (core::GameObject* modal = OwnModalOver(top, go, *scene, screen)) {
+                ++underOwnModal;
+                modalsReached.emplace(modal, 0);
+                continue;
+            }
+            ++checked;
+            ADD_FAILURE() << name << ": " << go.path() << " is covered by "
+                          << (top ? top->path() : "nothing that takes taps");
+        }
+        // A modal the screen opened over its own buttons must itself be a way on.
+        for (auto& [modal, count] : modalsReached) {
+            for (core::GameObject* go : reached)
+                if (go->isDescendantOf(modal)) ++count;
+            EXPECT_GT(count, 0) << name << ": " << modal->path() << " covers the screen with no button of its own";
         }
         EXPECT_GT(checked, 0) << name << ": no button to leave by";
+        std::printf("[ skipped  ] %s: %d button(s) scrolled out of their view, %d under the screen's own modal\n",
+                    name.c_str(), scrolledAway, underOwnModal);
+        RecordProperty("skippedScrolledAway", scrolledAway);
+        RecordProperty("skippedUnderOwnModal", underOwnModal);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "screens/UI_DevGallery.h"
+#include "dev/UI_DevGallery.h"
 
 #include "core/Files.h"
 #include "core/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "screens/UI_DevOverlayHost.h"
+#include "dev/UI_DevOverlayHost.h"
 
 #include <utility>
 
