@@ -1,7 +1,10 @@
 #include "dev/RoundTestHook.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "round/BingoBallsHolder.h"
@@ -20,7 +23,7 @@ bool OnScreen(const BingoCardNumber& cell) {
 
 void RoundTestHook::Name(core::GameObject* go) {
     if (go == named_) return;
-    if (named_ && !named_->isDestroyed()) named_->setName(originalName_);
+    if (named_) named_->setName(originalName_);
     named_ = go;
     if (!go) return;
     originalName_ = go->name();
@@ -29,9 +32,23 @@ void RoundTestHook::Name(core::GameObject* go) {
 
 void RoundTestHook::update(float) {
     const LevelController_Bingo* round = LevelController_Bingo::Inst();
-    if (named_ && named_->isDestroyed()) named_ = nullptr;  // the cards were laid out again
-    if (!round || !round->ballsHolder || round->bingoCards.empty()) return Name(nullptr);
-    auto* scroller = gameObject().scene() ? gameObject().scene()->findComponent<MultiCardScrollController>() : nullptr;
+    // The hook sits on a persistent object and outlives rounds: it only
+    // touches the object it renamed while that is still one of the running
+    // round's (a cell, or the card scroller); otherwise the object went with
+    // its scene or its card's layout.
+    std::vector<BingoCardNumber*> cells;
+    if (round && round->ballsHolder)
+        for (BingoCard* card : round->bingoCards)
+            for (BingoCardNumber* cell : card->GetAllNumbers())
+                if (cell && !cell->isDestroyed()) cells.push_back(cell);
+    auto* scroller = round ? core::engine().scenes().findComponent<MultiCardScrollController>() : nullptr;
+    const bool stillThere = named_ && ((scroller && named_ == &scroller->gameObject()) ||
+                                       std::any_of(cells.begin(), cells.end(), [this](BingoCardNumber* c) {
+                                           return &c->gameObject() == named_;
+                                       }));
+    if (!stillThere) named_ = nullptr;
+    if (cells.empty()) return Name(nullptr);
+
     const bool sliding = scroller && scroller->cardHolderGO && scroller->cardHolderGO->activeInHierarchy() &&
                          std::fabs(scroller->cardHolderGO->localPosition().x -
                                    scroller->yPositions[scroller->positionIndex == 1 ? 1 : 0]) > 2.f;
