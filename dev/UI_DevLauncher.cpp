@@ -6,7 +6,11 @@
 #include "core/audio/AudioClip.h"
 #include "progress/GlobalDatabase.h"
 
+#include <algorithm>
+
 #include "core/ui/UiBuild.h"
+#include "progress/GameVars.h"
+#include "progress/SaveData.h"
 #include "services/ZvAnalytics.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
@@ -20,17 +24,31 @@ void UI_DevLauncher::InitScreen() {
     for (const Entry& e : kEntries) {
         core::GameObject* go = GetChildGO(&gameObject(), e.buttonName);
         if (!go) continue;
-        const std::string scene = e.scene;
         // Not pushed: the launcher is the root every developer page starts
         // from, and rounds come back to it by name.
-        UIHelper::AddButton(go->getComponent<Button>(), UIHelper::ButtonFunctionDelegate([scene](core::GameObject*) {
-                                GlobalUIController::StartScreen(scene, 0.3f, false);
+        UIHelper::AddButton(go->getComponent<Button>(), UIHelper::ButtonFunctionDelegate([e](core::GameObject*) {
+                                if (e.questPath != kNotARound) PrepareRound(e.questPath, e.land);
+                                GlobalUIController::StartScreen(e.scene, 0.3f, false);
                             }));
     }
     // The menu track, as the title screen will play it.
     if (MusicController* music = MusicController::Inst())
         music->PlayMusic(core::audio::AudioClip::stream(GlobalDatabase::GetAsset().uiMusicClip), 0.5f);
     ZvAnalytics::LogScreen(kSceneName);
+}
+
+void UI_DevLauncher::PrepareRound(int questPath, int land) {
+    GameVars_Bingo& bingo = GameVars::bingo;
+    bingo.saveState.questPathIndex = questPath;
+    bingo.saveState.questSetIndex = bingo.IsLandSetUnlocked(land) ? land : 0;
+    // The slot's newest open level, as a player would pick it on the map
+    // (a finished quest replays its last level).
+    const int32_t level = std::clamp<int32_t>(bingo.GetHighestUnlockedLevel(), 0, bingo.totalLevels - 1);
+    bingo.currentLevelIndex = level;
+    bingo.currentDauber = GameVars_Bingo::GetMaxDauberForLevelIndex(level);
+    bingo.levelPowerups.clear();
+    GameVars::hasComeFromUI = true;
+    SaveData::LocalSaveAll();
 }
 
 namespace {
