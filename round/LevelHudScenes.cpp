@@ -143,6 +143,7 @@ HUDControllerScript& BuildHudScene(core::Scene& scene) {
 void BuildRequiredLevelStuff(core::Scene& scene) {
     scene.createRoot("GameControllerScript").addComponent<GameControllerScript>();
     scene.createRoot("LevelRunner").addComponent<LevelRunner>();
+    scene.createRoot("MobileOnPause").addComponent<MobileOnPauseScript>();
 }
 
 }  // namespace LevelScenes

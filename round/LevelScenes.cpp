@@ -155,6 +155,10 @@ void BuildRoundScene(core::Scene& scene) {
     auto& loaderGo = scene.createRoot("LevelLoader");
     loaderGo.addComponent<LevelLoader>().fadeOverlay = &TransitionCover::Build(scene);
 
+    // The zone's frame over the picture comes as a scene of its own.
+    scene.createRoot("Pop_ZoneBackgroundLoaderInGame").addComponent<Pop_ZoneBackgroundLoaderInGame>().zoneBaseName =
+        SceneNames::kRoundZoneBase;
+
     auto& camGo = scene.createRoot("Main Camera");
     camGo.setLocalPosition({540, 960});
     auto& cam = camGo.addComponent<core::Camera>();
@@ -181,7 +185,6 @@ void BuildRoundScene(core::Scene& scene) {
     bgSr.size = {1140, 2026};
     bgSr.sortingOrder = kBackgroundOrder;
     bgGo.addComponent<RoundBackground>().picture = &bgSr;
-    RoundArt::AddSprite(bgGo, "vignette", "sprites/backgrounds/vignette.svg", {1140, 2026}, kBackgroundOrder + 1);
     round.backgroundImageTransform = &bgGo;
 
     auto& pieces = scene.createRoot("roundPieces");

@@ -1,10 +1,11 @@
 #pragma once
 // The round's scenes: "pop_scene_game_traditional" (the round itself: the
 // background, the cards of both layouts, the rack, the meter, the boards,
-// the level texts, the lucky-charm badge and the countdown), "Hud" (pause
+// the level texts, the lucky-charm badge, the countdown and the zone loader
+// that adds the picture's frame, round/RoundZoneScenes.h), "Hud" (pause
 // button, tally cards, call-speed panel; the screen list adds the pause
-// panel from screens/) and "RequiredLevelStuff" (the pause switch and the
-// round's set-up runner).
+// panel from screens/) and "RequiredLevelStuff" (the pause switch, the
+// round's set-up runner and the object kept across screen changes).
 #include "core/Scene.h"
 #include "ui/SceneNames.h"
 

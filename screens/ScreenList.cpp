@@ -3,6 +3,7 @@
 #include <array>
 
 #include "round/LevelScenes.h"
+#include "round/RoundZoneScenes.h"
 #include "screens/UI_Daubers.h"
 #include "screens/UI_Gallery.h"
 #include "screens/UI_HelpOverlay.h"
@@ -53,6 +54,8 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kRound4Cards, K::Screen, LevelScenes::BuildRoundScene4Cards, false},
     ScreenListEntry{SN::kHud, K::Added, BuildHud, false},
     ScreenListEntry{SN::kRequiredLevelStuff, K::Added, LevelScenes::BuildRequiredLevelStuff, false},
+    ScreenListEntry{SN::kRoundZone1, K::Added, RoundZoneScenes::BuildZone1, false},
+    ScreenListEntry{SN::kZoneOverlayMegaBingo, K::Added, RoundZoneScenes::BuildMegaBingoOverlay, false},
     ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
     ScreenListEntry{SN::kGallery, K::Screen, UI_Gallery::Build, true},
     ScreenListEntry{SN::kDaubers, K::Screen, UI_Daubers::Build, true},

@@ -26,6 +26,17 @@ void LevelRunner::start() {
         if (auto* l = dynamic_cast<IInitForLevel*>(c); l && c->isActiveAndEnabled()) l->InitForLevel();
 }
 
+void MobileOnPauseScript::start() {
+    core::Scene& kept = core::engine().scenes().persistentScene();
+    for (auto& root : kept.roots())
+        if (root.get() != &gameObject() && !root->isDestroyed() && root->name() == gameObject().name() &&
+            root->getComponent<MobileOnPauseScript>()) {
+            gameObject().destroy();
+            return;
+        }
+    gameObject().dontDestroyOnLoad();
+}
+
 std::string Pop_ZoneBackgroundLoader::ZoneSceneName() const {
     if (GameVars::bingo.isPlayingMegaBingo) return zoneName_MegaBingo;
     return zoneBaseName + std::to_string(GameVars::bingo.saveState.zoneIndex + 1);

@@ -14,6 +14,7 @@
 
 #include "core/Component.h"
 #include "ui/SceneLoaderBase.h"
+#include "ui/SceneNames.h"
 
 class IInitForLevel {
 public:
@@ -31,15 +32,18 @@ public:
     void start() override;
 };
 
+// Its object outlives screen changes. The scene that carries it comes back
+// with every round, so a second copy of the same object (by name) removes
+// itself rather than piling up one per round.
 class MobileOnPauseScript : public core::Component {
 public:
-    void start() override { gameObject().dontDestroyOnLoad(); }
+    void start() override;
 };
 
 class Pop_ZoneBackgroundLoader : public core::Component {
 public:
     std::string zoneBaseName;
-    std::string zoneName_MegaBingo = "ZoneOverlay_MegaBingo";
+    std::string zoneName_MegaBingo = SceneNames::kZoneOverlayMegaBingo;
 
     // The scene to add for the current game variables.
     std::string ZoneSceneName() const;

@@ -36,6 +36,11 @@ inline constexpr const char* kBackgroundScene = "UI_BackgroundScene";
 inline constexpr const char* kRequiredObjects = "UI_RequiredObjects";
 inline constexpr const char* kHud = "Hud";
 inline constexpr const char* kRequiredLevelStuff = "RequiredLevelStuff";
+// The round's zone background: the zone loader adds the base name followed
+// by the zone number ("RoundZone1"), or the mega-bingo overlay instead.
+inline constexpr const char* kRoundZoneBase = "RoundZone";
+inline constexpr const char* kRoundZone1 = "RoundZone1";
+inline constexpr const char* kZoneOverlayMegaBingo = "ZoneOverlay_MegaBingo";
 inline constexpr const char* kZoneBaseName = "Zone";
 inline constexpr const char* kZoneMegaBingo = "ZoneOverlay_MegaBingo";
 
