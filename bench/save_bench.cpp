@@ -15,16 +15,16 @@ namespace {
 // A well-played record: every slot with long lists, full statistics.
 void fillLatePlayRecord(SaveState_GameVars& s) {
     for (int i = 0; i < 80; ++i) {
-        s.levelBonusesHaveBeenTaken.Set(i, i % 2 == 0);
-        s.levelBonusesHaveBeenTaken_path2.Set(i, true);
-        s.levelBonusesHaveBeenTaken_path3.Set(i, i % 3 == 0);
-        s.levelBonusesHaveBeenTaken_path4.Set(i, false);
+        s.slots[0].levelBonusesHaveBeenTaken.Set(i, i % 2 == 0);
+        s.slots[1].levelBonusesHaveBeenTaken.Set(i, true);
+        s.slots[2].levelBonusesHaveBeenTaken.Set(i, i % 3 == 0);
+        s.slots[3].levelBonusesHaveBeenTaken.Set(i, false);
     }
-    for (int i = 0; i < 20; ++i) s.imageHasBeenViewed.Set(i, true);
-    for (int i = 0; i < 36; ++i) s.currentImageRevealedItems.Set(i, 35 - i);
+    for (int i = 0; i < 20; ++i) s.slots[0].imageHasBeenViewed.Set(i, true);
+    for (int i = 0; i < 36; ++i) s.slots[0].currentImageRevealedItems.Set(i, 35 - i);
     for (int i = 0; i < 24; ++i) s.statsLevels.Set(i, i * 1234);
     s.cash = 987654;
-    s.levelSelectMapPosition = 0.637f;
+    s.slots[0].levelSelectMapPosition = 0.637f;
 }
 
 void BM_LocalSaveAll(benchmark::State& st) {

@@ -234,28 +234,18 @@ void GameVars_Bingo::AddStat(GlobalStat stat, int32_t amt) {
 
 bool GameVars_Bingo::IsGameComplete() const {
     const BingoGlobalDatabase& db = GlobalDatabase::GetAsset().bingoGlobalDatabase;
-    auto& s = const_cast<SaveState_GameVars&>(saveState);
     for (int32_t slot = 0; slot < numProgressSlots; ++slot) {
         const ::GameplaySettings& settings = (slot % 2 == 0) ? db.settings_2cards : db.settings_4cards;
         // A level is complete once the one after it is open, so the last level
         // (totalLevels - 1) is complete when the highest open index reaches totalLevels.
-        if (HighestUnlockedLevel(settings, *SlotOf(s, slot).numBingos) < totalLevels) return false;
+        if (HighestUnlockedLevel(settings, SlotOf(saveState, slot)->numBingos) < totalLevels) return false;
     }
     return true;
 }
 
 void GameVars_Bingo::InitForGame() {
     SaveState_GameVars& s = saveState;
-    for (int32_t slot = 0; slot < numProgressSlots; ++slot) {
-        SlotFields f = SlotOf(s, slot);
-        *f.imageHasBeenViewed = {};
-        *f.levelBonusesHaveBeenTaken = {};
-        *f.currentImageRevealedItems = {};
-        *f.currentImageBeingRevealed = 0;
-        *f.numBingos = 0;
-        *f.lastHighestLevelUnlocked = 0;
-        *f.levelSelectMapPosition = 0.f;
-    }
+    for (ProgressSlot& slot : s.slots) slot = {};
     s.landTokens = {};
     s.numTreasureOwned = 0;
     s.numKeys = 0;
@@ -289,90 +279,72 @@ int32_t GameVars_Bingo::SlotIndex(int32_t questSet, int32_t questPath) {
     return questSet * 2 + (questPath == 0 ? 0 : 1);
 }
 
-GameVars_Bingo::SlotFields GameVars_Bingo::SlotOf(SaveState_GameVars& s, int32_t slot) {
-    switch (slot) {
-        case 0:
-            return {&s.imageHasBeenViewed, &s.levelBonusesHaveBeenTaken, &s.currentImageRevealedItems,
-                    &s.currentImageBeingRevealed, &s.numBingos, &s.lastHighestLevelUnlocked,
-                    &s.levelSelectMapPosition};
-        case 1:
-            return {&s.imageHasBeenViewed_path2, &s.levelBonusesHaveBeenTaken_path2,
-                    &s.currentImageRevealedItems_path2, &s.currentImageBeingRevealed_path2, &s.numBingos_path2,
-                    &s.lastHighestLevelUnlocked_path2, &s.levelSelectMapPosition_path2};
-        case 2:
-            return {&s.imageHasBeenViewed_path3, &s.levelBonusesHaveBeenTaken_path3,
-                    &s.currentImageRevealedItems_path3, &s.currentImageBeingRevealed_path3, &s.numBingos_path3,
-                    &s.lastHighestLevelUnlocked_path3, &s.levelSelectMapPosition_path3};
-        case 3:
-            return {&s.imageHasBeenViewed_path4, &s.levelBonusesHaveBeenTaken_path4,
-                    &s.currentImageRevealedItems_path4, &s.currentImageBeingRevealed_path4, &s.numBingos_path4,
-                    &s.lastHighestLevelUnlocked_path4, &s.levelSelectMapPosition_path4};
-        default:
-            return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    }
+ProgressSlot* GameVars_Bingo::SlotOf(SaveState_GameVars& s, int32_t slot) {
+    return slot >= 0 && slot < SaveState_GameVars::kNumSlots ? &s.slots[static_cast<size_t>(slot)] : nullptr;
 }
 
-GameVars_Bingo::SlotFields GameVars_Bingo::CurrentSlot() {
-    return SlotOf(saveState, SlotIndex(saveState.questSetIndex, saveState.questPathIndex));
+const ProgressSlot* GameVars_Bingo::SlotOf(const SaveState_GameVars& s, int32_t slot) {
+    return SlotOf(const_cast<SaveState_GameVars&>(s), slot);  // the same lookup, handed out read-only
 }
 
 int32_t GameVars_Bingo::GetNumBingos() const {
-    const SlotFields f = CurrentSlot();
-    return f.numBingos ? *f.numBingos : 0;
+    const ProgressSlot* f = CurrentSlot();
+    return f ? f->numBingos : 0;
 }
 void GameVars_Bingo::SetNumBingos(int32_t value) {
-    if (SlotFields f = CurrentSlot(); f.numBingos) *f.numBingos = value;
+    if (ProgressSlot* f = CurrentSlot()) f->numBingos = value;
 }
 int32_t GameVars_Bingo::GetLastHighestLevelUnlocked() const {
-    const SlotFields f = CurrentSlot();
-    return f.lastHighestLevelUnlocked ? *f.lastHighestLevelUnlocked : 0;
+    const ProgressSlot* f = CurrentSlot();
+    return f ? f->lastHighestLevelUnlocked : 0;
 }
 void GameVars_Bingo::SetLastHighestLevelUnlocked(int32_t value) {
-    if (SlotFields f = CurrentSlot(); f.lastHighestLevelUnlocked) *f.lastHighestLevelUnlocked = value;
+    if (ProgressSlot* f = CurrentSlot()) f->lastHighestLevelUnlocked = value;
 }
 float GameVars_Bingo::GetLevelSelectMapPosition() const {
-    const SlotFields f = CurrentSlot();
-    return f.levelSelectMapPosition ? *f.levelSelectMapPosition : 0.f;
+    const ProgressSlot* f = CurrentSlot();
+    return f ? f->levelSelectMapPosition : 0.f;
 }
 void GameVars_Bingo::SetLevelSelectMapPosition(float val) {
-    if (SlotFields f = CurrentSlot(); f.levelSelectMapPosition) *f.levelSelectMapPosition = val;
+    if (ProgressSlot* f = CurrentSlot()) f->levelSelectMapPosition = val;
 }
 int32_t GameVars_Bingo::GetCurrentImageBeingRevealed() const {
-    const SlotFields f = CurrentSlot();
-    return f.currentImageBeingRevealed ? *f.currentImageBeingRevealed : 0;
+    const ProgressSlot* f = CurrentSlot();
+    return f ? f->currentImageBeingRevealed : 0;
 }
 void GameVars_Bingo::SetCurrentImageBeingRevealed(int32_t value) {
-    if (SlotFields f = CurrentSlot(); f.currentImageBeingRevealed) *f.currentImageBeingRevealed = value;
+    if (ProgressSlot* f = CurrentSlot()) f->currentImageBeingRevealed = value;
 }
-SerializableIntArray* GameVars_Bingo::GetCurrentImageRevealedItems() { return CurrentSlot().currentImageRevealedItems; }
+SerializableIntArray* GameVars_Bingo::GetCurrentImageRevealedItems() {
+    ProgressSlot* f = CurrentSlot();
+    return f ? &f->currentImageRevealedItems : nullptr;
+}
 void GameVars_Bingo::ResetCurrentImageRevealedItems() {
-    if (SlotFields f = CurrentSlot(); f.currentImageRevealedItems) *f.currentImageRevealedItems = {};
+    if (ProgressSlot* f = CurrentSlot()) f->currentImageRevealedItems = {};
 }
 void GameVars_Bingo::SetImageBeenViewed(int32_t imageIndex, bool hasBeenViewed) {
-    if (SlotFields f = CurrentSlot(); f.imageHasBeenViewed) f.imageHasBeenViewed->Set(imageIndex, hasBeenViewed);
+    if (ProgressSlot* f = CurrentSlot()) f->imageHasBeenViewed.Set(imageIndex, hasBeenViewed);
 }
 bool GameVars_Bingo::HasLevelBonusBeenTaken(int32_t levelIndex) {
-    SlotFields f = CurrentSlot();
-    return f.levelBonusesHaveBeenTaken ? f.levelBonusesHaveBeenTaken->Get(levelIndex) : false;
+    ProgressSlot* f = CurrentSlot();  // reading grows the list, as the saved file shows
+    return f ? f->levelBonusesHaveBeenTaken.Get(levelIndex) : false;
 }
 void GameVars_Bingo::SetTakenPrize(int32_t levelIndex) {
-    if (SlotFields f = CurrentSlot(); f.levelBonusesHaveBeenTaken) f.levelBonusesHaveBeenTaken->Set(levelIndex, true);
+    if (ProgressSlot* f = CurrentSlot()) f->levelBonusesHaveBeenTaken.Set(levelIndex, true);
 }
 void GameVars_Bingo::SetImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex, bool hasBeenViewed) {
-    const int32_t slot = SlotIndex(set, path);
-    if (slot < 0 || imageIndex < 0) return;
-    SlotOf(saveState, slot).imageHasBeenViewed->Set(imageIndex, hasBeenViewed);
+    ProgressSlot* f = SlotOf(saveState, SlotIndex(set, path));
+    if (f && imageIndex >= 0) f->imageHasBeenViewed.Set(imageIndex, hasBeenViewed);
 }
 bool GameVars_Bingo::HasImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex) const {
-    const int32_t slot = SlotIndex(set, path);
-    if (slot < 0 || imageIndex < 0) return false;
-    return SlotOf(const_cast<SaveState_GameVars&>(saveState), slot).imageHasBeenViewed->Get(imageIndex);
+    // Reading grows the list (the saved file shows it), so the lookup is not a read-only one.
+    ProgressSlot* f = SlotOf(const_cast<SaveState_GameVars&>(saveState), SlotIndex(set, path));
+    return f && imageIndex >= 0 && f->imageHasBeenViewed.Get(imageIndex);
 }
 void GameVars_Bingo::SetImageBeingRevealed(int32_t set, int32_t path, int32_t value) {
-    if (const int32_t slot = SlotIndex(set, path); slot >= 0) *SlotOf(saveState, slot).currentImageBeingRevealed = value;
+    if (ProgressSlot* f = SlotOf(saveState, SlotIndex(set, path))) f->currentImageBeingRevealed = value;
 }
 int32_t GameVars_Bingo::GetImageBeingRevealed(int32_t set, int32_t path) const {
-    const int32_t slot = SlotIndex(set, path);
-    if (slot < 0) return 0;
-    return *SlotOf(const_cast<SaveState_GameVars&>(saveState), slot).currentImageBeingRevealed;
+    const ProgressSlot* f = SlotOf(saveState, SlotIndex(set, path));
+    return f ? f->currentImageBeingRevealed : 0;
 }

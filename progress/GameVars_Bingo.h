@@ -127,18 +127,9 @@ public:
     void SetImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex, bool hasBeenViewed);
     bool HasImageBeenViewed(int32_t set, int32_t path, int32_t imageIndex) const;
 
-    // The seven fields of one progress slot.
-    struct SlotFields {
-        SerializableBoolArray* imageHasBeenViewed;
-        SerializableBoolArray* levelBonusesHaveBeenTaken;
-        SerializableIntArray* currentImageRevealedItems;
-        int32_t* currentImageBeingRevealed;
-        int32_t* numBingos;
-        int32_t* lastHighestLevelUnlocked;
-        float* levelSelectMapPosition;
-    };
-    // Slot 0-3 in land-major order; nullptr-filled for any other index.
-    static SlotFields SlotOf(SaveState_GameVars& s, int32_t slot);
+    // Slot 0-3 in land-major order; nullptr for any other index.
+    static ProgressSlot* SlotOf(SaveState_GameVars& s, int32_t slot);
+    static const ProgressSlot* SlotOf(const SaveState_GameVars& s, int32_t slot);
     // Slot index of a land and quest path, -1 when the land selects none.
     static int32_t SlotIndex(int32_t questSet, int32_t questPath);
 
@@ -147,6 +138,7 @@ public:
     static int32_t HighestUnlockedLevel(const ::GameplaySettings& s, int32_t numBingos);
 
 private:
-    SlotFields CurrentSlot();
-    SlotFields CurrentSlot() const { return const_cast<GameVars_Bingo*>(this)->CurrentSlot(); }
+    ProgressSlot* CurrentSlot() { return SlotOf(saveState, CurrentSlotIndex()); }
+    const ProgressSlot* CurrentSlot() const { return SlotOf(saveState, CurrentSlotIndex()); }
+    int32_t CurrentSlotIndex() const { return SlotIndex(saveState.questSetIndex, saveState.questPathIndex); }
 };

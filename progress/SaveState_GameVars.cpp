@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
@@ -15,67 +17,78 @@ using Record = SaveState_GameVars;
 using json = nlohmann::json;
 
 // One entry per saved field, in file order; both writing and reading walk
-// this table, so the two can never disagree about names or order.
+// this table, so the two can never disagree about names or order. A field
+// is a member of the record or a member of one of its progress slots.
+template <class T>
+struct SlotMember {
+    int slot;
+    T ProgressSlot::*member;
+};
 using FieldPtr = std::variant<int32_t Record::*, float Record::*, bool Record::*, Localization_Language Record::*,
-                              SerializableIntArray Record::*, SerializableBoolArray Record::*>;
+                              SerializableIntArray Record::*, SerializableBoolArray Record::*, SlotMember<int32_t>,
+                              SlotMember<float>, SlotMember<SerializableIntArray>, SlotMember<SerializableBoolArray>>;
 struct Field {
-    const char* name;
+    std::string name;
     FieldPtr ptr;
 };
 
+// The field a table entry names, in a given record.
+using FieldRef = std::variant<int32_t*, float*, bool*, Localization_Language*, SerializableIntArray*,
+                              SerializableBoolArray*>;
+FieldRef Resolve(Record& r, const FieldPtr& p) {
+    return std::visit(
+        [&r](auto ptr) -> FieldRef {
+            if constexpr (requires { ptr.member; })
+                return &(r.slots[static_cast<size_t>(ptr.slot)].*ptr.member);
+            else
+                return &(r.*ptr);
+        },
+        p);
+}
+
 const std::vector<Field>& fields() {
-    static const std::vector<Field> table = {
-        {"imageHasBeenViewed", &Record::imageHasBeenViewed},
-        {"levelBonusesHaveBeenTaken", &Record::levelBonusesHaveBeenTaken},
-        {"currentImageRevealedItems", &Record::currentImageRevealedItems},
-        {"currentImageBeingRevealed", &Record::currentImageBeingRevealed},
-        {"numBingos", &Record::numBingos},
-        {"lastHighestLevelUnlocked", &Record::lastHighestLevelUnlocked},
-        {"levelSelectMapPosition", &Record::levelSelectMapPosition},
-        {"imageHasBeenViewed_path2", &Record::imageHasBeenViewed_path2},
-        {"levelBonusesHaveBeenTaken_path2", &Record::levelBonusesHaveBeenTaken_path2},
-        {"currentImageRevealedItems_path2", &Record::currentImageRevealedItems_path2},
-        {"currentImageBeingRevealed_path2", &Record::currentImageBeingRevealed_path2},
-        {"numBingos_path2", &Record::numBingos_path2},
-        {"lastHighestLevelUnlocked_path2", &Record::lastHighestLevelUnlocked_path2},
-        {"levelSelectMapPosition_path2", &Record::levelSelectMapPosition_path2},
-        {"imageHasBeenViewed_path3", &Record::imageHasBeenViewed_path3},
-        {"levelBonusesHaveBeenTaken_path3", &Record::levelBonusesHaveBeenTaken_path3},
-        {"currentImageRevealedItems_path3", &Record::currentImageRevealedItems_path3},
-        {"currentImageBeingRevealed_path3", &Record::currentImageBeingRevealed_path3},
-        {"numBingos_path3", &Record::numBingos_path3},
-        {"lastHighestLevelUnlocked_path3", &Record::lastHighestLevelUnlocked_path3},
-        {"levelSelectMapPosition_path3", &Record::levelSelectMapPosition_path3},
-        {"imageHasBeenViewed_path4", &Record::imageHasBeenViewed_path4},
-        {"levelBonusesHaveBeenTaken_path4", &Record::levelBonusesHaveBeenTaken_path4},
-        {"currentImageRevealedItems_path4", &Record::currentImageRevealedItems_path4},
-        {"currentImageBeingRevealed_path4", &Record::currentImageBeingRevealed_path4},
-        {"numBingos_path4", &Record::numBingos_path4},
-        {"lastHighestLevelUnlocked_path4", &Record::lastHighestLevelUnlocked_path4},
-        {"levelSelectMapPosition_path4", &Record::levelSelectMapPosition_path4},
-        {"landTokens", &Record::landTokens},
-        {"maxLandUnlocked", &Record::maxLandUnlocked},
-        {"numPuzzlePiecesOwned", &Record::numPuzzlePiecesOwned},
-        {"numTreasureOwned", &Record::numTreasureOwned},
-        {"numKeys", &Record::numKeys},
-        {"numLuckyCharmsOwned", &Record::numLuckyCharmsOwned},
-        {"dailyBingoNumberLastDay", &Record::dailyBingoNumberLastDay},
-        {"currentCallSpeedIndex", &Record::currentCallSpeedIndex},
-        {"hasShownGameComplete", &Record::hasShownGameComplete},
-        {"hasShownFirstTimeHelp", &Record::hasShownFirstTimeHelp},
-        {"hasShownIngameHelp", &Record::hasShownIngameHelp},
-        {"cash", &Record::cash},
-        {"sfxVolume", &Record::sfxVolume},
-        {"musicVolume", &Record::musicVolume},
-        {"voVolume", &Record::voVolume},
-        {"beenRated", &Record::beenRated},
-        {"numRatingStarts", &Record::numRatingStarts},
-        {"currentLanguage", &Record::currentLanguage},
-        {"statsLevels", &Record::statsLevels},
-        {"zoneIndex", &Record::zoneIndex},
-        {"questPathIndex", &Record::questPathIndex},
-        {"questSetIndex", &Record::questSetIndex},
-    };
+    static const std::vector<Field> table = [] {
+        constexpr const char* kSuffix[Record::kNumSlots] = {"", "_path2", "_path3", "_path4"};
+        std::vector<Field> t;
+        for (int k = 0; k < Record::kNumSlots; ++k) {
+            auto key = [&](const char* base) { return std::string(base) + kSuffix[k]; };
+            t.push_back({key("imageHasBeenViewed"), SlotMember<SerializableBoolArray>{k, &ProgressSlot::imageHasBeenViewed}});
+            t.push_back({key("levelBonusesHaveBeenTaken"),
+                         SlotMember<SerializableBoolArray>{k, &ProgressSlot::levelBonusesHaveBeenTaken}});
+            t.push_back({key("currentImageRevealedItems"),
+                         SlotMember<SerializableIntArray>{k, &ProgressSlot::currentImageRevealedItems}});
+            t.push_back({key("currentImageBeingRevealed"), SlotMember<int32_t>{k, &ProgressSlot::currentImageBeingRevealed}});
+            t.push_back({key("numBingos"), SlotMember<int32_t>{k, &ProgressSlot::numBingos}});
+            t.push_back({key("lastHighestLevelUnlocked"), SlotMember<int32_t>{k, &ProgressSlot::lastHighestLevelUnlocked}});
+            t.push_back({key("levelSelectMapPosition"), SlotMember<float>{k, &ProgressSlot::levelSelectMapPosition}});
+        }
+        const Field rest[] = {
+            {"landTokens", &Record::landTokens},
+            {"maxLandUnlocked", &Record::maxLandUnlocked},
+            {"numPuzzlePiecesOwned", &Record::numPuzzlePiecesOwned},
+            {"numTreasureOwned", &Record::numTreasureOwned},
+            {"numKeys", &Record::numKeys},
+            {"numLuckyCharmsOwned", &Record::numLuckyCharmsOwned},
+            {"dailyBingoNumberLastDay", &Record::dailyBingoNumberLastDay},
+            {"currentCallSpeedIndex", &Record::currentCallSpeedIndex},
+            {"hasShownGameComplete", &Record::hasShownGameComplete},
+            {"hasShownFirstTimeHelp", &Record::hasShownFirstTimeHelp},
+            {"hasShownIngameHelp", &Record::hasShownIngameHelp},
+            {"cash", &Record::cash},
+            {"sfxVolume", &Record::sfxVolume},
+            {"musicVolume", &Record::musicVolume},
+            {"voVolume", &Record::voVolume},
+            {"beenRated", &Record::beenRated},
+            {"numRatingStarts", &Record::numRatingStarts},
+            {"currentLanguage", &Record::currentLanguage},
+            {"statsLevels", &Record::statsLevels},
+            {"zoneIndex", &Record::zoneIndex},
+            {"questPathIndex", &Record::questPathIndex},
+            {"questSetIndex", &Record::questSetIndex},
+        };
+        t.insert(t.end(), std::begin(rest), std::end(rest));
+        return t;
+    }();
     return table;
 }
 
@@ -117,14 +130,13 @@ void appendList(std::string& out, const SerializableArray<T>& a, Append append) 
 }
 
 struct Writer {
-    const Record& r;
     std::string& out;
-    void operator()(int32_t Record::*p) const { appendInt(out, r.*p); }
-    void operator()(float Record::*p) const { appendFloat(out, r.*p); }
-    void operator()(bool Record::*p) const { appendBool(out, r.*p); }
-    void operator()(Localization_Language Record::*p) const { appendInt(out, static_cast<int32_t>(r.*p)); }
-    void operator()(SerializableIntArray Record::*p) const { appendList(out, r.*p, appendInt); }
-    void operator()(SerializableBoolArray Record::*p) const { appendList(out, r.*p, appendBool); }
+    void operator()(const int32_t* v) const { appendInt(out, *v); }
+    void operator()(const float* v) const { appendFloat(out, *v); }
+    void operator()(const bool* v) const { appendBool(out, *v); }
+    void operator()(const Localization_Language* v) const { appendInt(out, static_cast<int32_t>(*v)); }
+    void operator()(const SerializableIntArray* v) const { appendList(out, *v, appendInt); }
+    void operator()(const SerializableBoolArray* v) const { appendList(out, *v, appendBool); }
 };
 
 // ---- reading ---------------------------------------------------------------
@@ -181,19 +193,18 @@ bool readList(const json& v, SerializableArray<T>& a, Read read) {
 }
 
 struct Reader {
-    Record& r;
     const json& v;
-    bool operator()(int32_t Record::*p) const { return readInt(v, r.*p); }
-    bool operator()(float Record::*p) const { return readFloat(v, r.*p); }
-    bool operator()(bool Record::*p) const { return readBool(v, r.*p); }
-    bool operator()(Localization_Language Record::*p) const {
+    bool operator()(int32_t* p) const { return readInt(v, *p); }
+    bool operator()(float* p) const { return readFloat(v, *p); }
+    bool operator()(bool* p) const { return readBool(v, *p); }
+    bool operator()(Localization_Language* p) const {
         int32_t i = 0;
         if (!readInt(v, i) || i < 0 || i >= static_cast<int32_t>(Localization_Language::Max)) return false;
-        r.*p = static_cast<Localization_Language>(i);
+        *p = static_cast<Localization_Language>(i);
         return true;
     }
-    bool operator()(SerializableIntArray Record::*p) const { return readList(v, r.*p, readInt); }
-    bool operator()(SerializableBoolArray Record::*p) const { return readList(v, r.*p, readBool); }
+    bool operator()(SerializableIntArray* p) const { return readList(v, *p, readInt); }
+    bool operator()(SerializableBoolArray* p) const { return readList(v, *p, readBool); }
 };
 
 }  // namespace
@@ -209,7 +220,7 @@ std::string SaveState_GameVars::ToJson() const {
         out += '"';
         out += f.name;
         out += "\":";
-        std::visit(Writer{*this, out}, f.ptr);
+        std::visit(Writer{out}, Resolve(const_cast<Record&>(*this), f.ptr));  // only read
     }
     out += '}';
     return out;
@@ -225,8 +236,8 @@ bool SaveState_GameVars::FromJson(std::string_view j) {
     for (const Field& f : fields()) {
         auto it = doc.find(f.name);
         if (it == doc.end()) continue;
-        if (!std::visit(Reader{*this, *it}, f.ptr)) {
-            core::logError(std::string("save data field has the wrong type: ") + f.name);
+        if (!std::visit(Reader{*it}, Resolve(*this, f.ptr))) {
+            core::logError("save data field has the wrong type: " + f.name);
             ok = false;
         }
     }

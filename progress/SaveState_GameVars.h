@@ -5,8 +5,9 @@
 // its fields directly and it is written whole to the save file. The field
 // order below is the key order of the file: never reorder, only append.
 //
-// Four progress slots (land x quest path) each own seven fields; the first
-// slot has no suffix, the others _path2, _path3, _path4.
+// Four progress slots (land x quest path), each one ProgressSlot record; in
+// the file each slot's seven keys come first, slot by slot.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@
 #include "util/Localization_Language.h"
 #include "progress/SerializableArray.h"
 
-struct SaveState_GameVars {
+// One progress slot: a land and a quest path with its pictures, level
+// bonuses, bingos and map position.
+struct ProgressSlot {
     SerializableBoolArray imageHasBeenViewed;
     SerializableBoolArray levelBonusesHaveBeenTaken;
     SerializableIntArray currentImageRevealedItems;
@@ -23,29 +26,15 @@ struct SaveState_GameVars {
     int32_t lastHighestLevelUnlocked = 0;
     float levelSelectMapPosition = 0.f;
 
-    SerializableBoolArray imageHasBeenViewed_path2;
-    SerializableBoolArray levelBonusesHaveBeenTaken_path2;
-    SerializableIntArray currentImageRevealedItems_path2;
-    int32_t currentImageBeingRevealed_path2 = 0;
-    int32_t numBingos_path2 = 0;
-    int32_t lastHighestLevelUnlocked_path2 = 0;
-    float levelSelectMapPosition_path2 = 0.f;
+    bool operator==(const ProgressSlot&) const = default;
+};
 
-    SerializableBoolArray imageHasBeenViewed_path3;
-    SerializableBoolArray levelBonusesHaveBeenTaken_path3;
-    SerializableIntArray currentImageRevealedItems_path3;
-    int32_t currentImageBeingRevealed_path3 = 0;
-    int32_t numBingos_path3 = 0;
-    int32_t lastHighestLevelUnlocked_path3 = 0;
-    float levelSelectMapPosition_path3 = 0.f;
-
-    SerializableBoolArray imageHasBeenViewed_path4;
-    SerializableBoolArray levelBonusesHaveBeenTaken_path4;
-    SerializableIntArray currentImageRevealedItems_path4;
-    int32_t currentImageBeingRevealed_path4 = 0;
-    int32_t numBingos_path4 = 0;
-    int32_t lastHighestLevelUnlocked_path4 = 0;
-    float levelSelectMapPosition_path4 = 0.f;
+struct SaveState_GameVars {
+    // Slot 0-3 in land-major order (land 0 two cards, land 0 four cards,
+    // land 1 two cards, land 1 four cards). In the file the first slot's
+    // keys have no suffix, the others end in _path2, _path3, _path4.
+    static constexpr int kNumSlots = 4;
+    std::array<ProgressSlot, kNumSlots> slots;
 
     SerializableIntArray landTokens;
     int32_t maxLandUnlocked = 0;

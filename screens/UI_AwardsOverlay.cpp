@@ -36,9 +36,7 @@ std::vector<UI_AwardsOverlay::Row> UI_AwardsOverlay::Rows(const SaveState_GameVa
     const int64_t lines = singles + 2 * doubles + 3 * triples + 4 * quads;
     const int biggest = quads > 0 ? 4 : triples > 0 ? 3 : doubles > 0 ? 2 : singles > 0 ? 1 : 0;
     int64_t pictures = 0;
-    auto& copy = const_cast<SaveState_GameVars&>(s);  // SlotOf hands out pointers; nothing is written
-    for (int32_t slot = 0; slot < GameVars_Bingo::numProgressSlots; ++slot)
-        pictures += *GameVars_Bingo::SlotOf(copy, slot).currentImageBeingRevealed;
+    for (const ProgressSlot& slot : s.slots) pictures += slot.currentImageBeingRevealed;
     return {
         {"stat_rounds", "sprites/round/ball_B.svg", "loctxt_stat_rounds", Figure(Stat(s, GlobalStat::Rounds))},
         {"stat_cards", "sprites/round/card.svg", "loctxt_stat_cards", Figure(Stat(s, GlobalStat::Cards))},

@@ -78,7 +78,7 @@ int UI_Daubers::ReachedOnPath(int path) {
     int reached = 0;
     for (int land = 0; land < 2; ++land) {
         const int slot = GameVars_Bingo::SlotIndex(land, path);
-        const int bingos = *GameVars_Bingo::SlotOf(GameVars::bingo.saveState, slot).numBingos;
+        const int bingos = GameVars_Bingo::SlotOf(GameVars::bingo.saveState, slot)->numBingos;
         reached = std::max(reached, GameVars_Bingo::GetMaxDauberForLevelIndex(GameVars_Bingo::HighestUnlockedLevel(settings, bingos)));
     }
     return std::min(reached, kPerPath - 1);

@@ -17,13 +17,13 @@ std::vector<std::string> UI_ViewUnlocks::Lines(SaveState_GameVars& s) {
     const auto& db = GameVars::bingo;
     for (int32_t slot = 0; slot < GameVars_Bingo::numProgressSlots; ++slot) {
         const int32_t land = slot / 2, path = slot % 2;
-        const auto f = GameVars_Bingo::SlotOf(s, slot);
+        const ProgressSlot& f = s.slots[static_cast<size_t>(slot)];
         const auto& settings = GlobalDatabase::GetAsset().bingoGlobalDatabase;
         const GameplaySettings& g = path == 0 ? settings.settings_2cards : settings.settings_4cards;
-        const int32_t open = std::min(GameVars_Bingo::HighestUnlockedLevel(g, *f.numBingos) + 1, db.totalLevels);
+        const int32_t open = std::min(GameVars_Bingo::HighestUnlockedLevel(g, f.numBingos) + 1, db.totalLevels);
         out.push_back("Land " + std::to_string(land + 1) + ", " + (path == 0 ? "2" : "4") + " cards: " +
-                      std::to_string(*f.numBingos) + " bingos, level " + std::to_string(open) + "/" +
-                      std::to_string(db.totalLevels) + " open, picture " + std::to_string(*f.currentImageBeingRevealed + 1));
+                      std::to_string(f.numBingos) + " bingos, level " + std::to_string(open) + "/" +
+                      std::to_string(db.totalLevels) + " open, picture " + std::to_string(f.currentImageBeingRevealed + 1));
     }
     int64_t tokens = 0;
     for (int32_t t : s.landTokens.list) tokens += t;

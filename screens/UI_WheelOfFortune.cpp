@@ -204,13 +204,10 @@ void UI_WheelOfFortune::Pay() {
             save.numTreasureOwned += currentSegmentValue;
             break;
         case RewardType::Bingo:
-            if (save.questSetIndex == 0) {
-                save.numBingos += currentSegmentValue;
-                save.numBingos_path2 += currentSegmentValue;
-            } else if (save.questSetIndex == 1) {
-                save.numBingos_path3 += currentSegmentValue;
-                save.numBingos_path4 += currentSegmentValue;
-            }
+            // Both quest paths of the current land.
+            for (int32_t path = 0; path < 2; ++path)
+                if (ProgressSlot* slot = GameVars_Bingo::SlotOf(save, GameVars_Bingo::SlotIndex(save.questSetIndex, path)))
+                    slot->numBingos += currentSegmentValue;
             break;
     }
 }

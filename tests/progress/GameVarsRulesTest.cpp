@@ -139,21 +139,21 @@ TEST_F(Rules, LandUnlocksAtThousandTokens) {
 TEST_F(Rules, SlotAccessorsPickTheCurrentSlot) {
     struct Case {
         int land, path;
-        int SaveState_GameVars::*bingos;
+        int slot;
         const char* folder;
     };
     const Case cases[] = {
-        {0, 0, &SaveState_GameVars::numBingos, "Sets/Set1/"},
-        {0, 1, &SaveState_GameVars::numBingos_path2, "Sets/Set2/"},
-        {1, 0, &SaveState_GameVars::numBingos_path3, "Sets/Set3/"},
-        {1, 5, &SaveState_GameVars::numBingos_path4, "Sets/Set4/"},
+        {0, 0, 0, "Sets/Set1/"},
+        {0, 1, 1, "Sets/Set2/"},
+        {1, 0, 2, "Sets/Set3/"},
+        {1, 5, 3, "Sets/Set4/"},
     };
     int value = 10;
     for (const Case& c : cases) {
         state().questSetIndex = c.land;
         state().questPathIndex = c.path;
         GameVars::bingo.SetNumBingos(++value);
-        EXPECT_EQ(state().*c.bingos, value) << c.folder;
+        EXPECT_EQ(state().slots[c.slot].numBingos, value) << c.folder;
         EXPECT_EQ(GameVars::bingo.GetCurrentQuestFilePathBase(), c.folder);
         GameVars::bingo.SetCurrentImageBeingRevealed(value);
         EXPECT_EQ(GameVars::bingo.GetImageBeingRevealed(c.land, c.path), value);
@@ -264,14 +264,14 @@ TEST_F(Rules, GameCompleteNeedsAllFourSlotsFinished) {
     const int need2 = GameVars_Bingo::BingosToUnlockLevel(db.settings_2cards, 80);
     const int need4 = GameVars_Bingo::BingosToUnlockLevel(db.settings_4cards, 80);
     EXPECT_FALSE(GameVars::bingo.IsGameComplete());
-    state().numBingos = need2;
-    state().numBingos_path2 = need4;
-    state().numBingos_path3 = need2;
-    state().numBingos_path4 = need4 - 1;  // last level of the last slot not yet complete
+    state().slots[0].numBingos = need2;
+    state().slots[1].numBingos = need4;
+    state().slots[2].numBingos = need2;
+    state().slots[3].numBingos = need4 - 1;  // last level of the last slot not yet complete
     EXPECT_FALSE(GameVars::bingo.IsGameComplete());
-    state().numBingos_path4 = need4;
+    state().slots[3].numBingos = need4;
     EXPECT_TRUE(GameVars::bingo.IsGameComplete());
-    state().numBingos_path2 = need4 - 1;
+    state().slots[1].numBingos = need4 - 1;
     EXPECT_FALSE(GameVars::bingo.IsGameComplete());
 }
 
@@ -282,8 +282,8 @@ TEST_F(Rules, ResetKeepsStatisticsAndShownOnceFlags) {
     state().hasShownIngameHelp = true;
     state().zoneIndex = 3;
     state().cash = 5000;
-    state().numBingos_path3 = 40;
-    state().imageHasBeenViewed_path4.Set(2, true);
+    state().slots[2].numBingos = 40;
+    state().slots[3].imageHasBeenViewed.Set(2, true);
     state().landTokens.Set(0, 1000);
     state().questSetIndex = 1;
     state().currentCallSpeedIndex = 3;
@@ -296,8 +296,8 @@ TEST_F(Rules, ResetKeepsStatisticsAndShownOnceFlags) {
     EXPECT_FALSE(state().hasShownIngameHelp);
     EXPECT_EQ(state().zoneIndex, 3);
     EXPECT_EQ(state().cash, 100);
-    EXPECT_EQ(state().numBingos_path3, 0);
-    EXPECT_EQ(state().imageHasBeenViewed_path4.Count(), 0);
+    EXPECT_EQ(state().slots[2].numBingos, 0);
+    EXPECT_EQ(state().slots[3].imageHasBeenViewed.Count(), 0);
     EXPECT_EQ(state().landTokens.Count(), 0);
     EXPECT_EQ(state().questSetIndex, 0);
     EXPECT_EQ(state().currentCallSpeedIndex, 1);

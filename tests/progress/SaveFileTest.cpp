@@ -41,9 +41,9 @@ std::string readFile(const std::string& p) { return core::files::readText(p).val
 TEST_F(SaveFile, HandWrittenSaveRoundTripsByteForByte) {
     writeSave(kHandWritten);
     GameVars::LoadLocal();
-    EXPECT_EQ(state().numBingos, 57);
+    EXPECT_EQ(state().slots[0].numBingos, 57);
     EXPECT_EQ(state().currentLanguage, Localization_Language::Korean);
-    EXPECT_EQ(state().currentImageRevealedItems.list, (std::vector<int32_t>{4, 0, 7}));
+    EXPECT_EQ(state().slots[0].currentImageRevealedItems.list, (std::vector<int32_t>{4, 0, 7}));
     EXPECT_FLOAT_EQ(state().voVolume, 0.3333333f);
     EXPECT_EQ(state().ToJson(), kHandWritten);
     ASSERT_TRUE(SaveData::LocalSaveAll());
@@ -79,7 +79,7 @@ TEST_P(GoodSave, LoadsOverTheResetValues) {
     core::LogCapture log;
     GameVars::InitOnce();
     EXPECT_EQ(state().cash, c.cash);
-    EXPECT_EQ(state().numBingos, c.numBingos);
+    EXPECT_EQ(state().slots[0].numBingos, c.numBingos);
     EXPECT_EQ(state().currentCallSpeedIndex, 1);
     EXPECT_EQ(state().sfxVolume, 1.f);
     EXPECT_EQ(state().musicVolume, 1.f);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveFile, SavingTwiceWritesIdenticalBytes) {
     state().statsLevels.Get(23);  // a read past the end lengthens the saved list
-    state().levelSelectMapPosition = 0.1f;
+    state().slots[0].levelSelectMapPosition = 0.1f;
     ASSERT_TRUE(SaveData::LocalSaveAll());
     const std::string first = readFile(saveFile());
     ASSERT_TRUE(SaveData::LocalSaveAll());
@@ -208,7 +208,7 @@ TEST_F(SaveFile, WrongTypedFieldsKeepTheirValuesOthersLoad) {
     GameVars::LoadLocal();
     EXPECT_EQ(state().cash, 55);
     EXPECT_EQ(state().numKeys, 3);
-    EXPECT_EQ(state().numBingos, 0);
+    EXPECT_EQ(state().slots[0].numBingos, 0);
     EXPECT_EQ(state().landTokens.list, std::vector<int32_t>{7});  // never half a list
     EXPECT_TRUE(log.contains("wrong type: numBingos"));
     EXPECT_TRUE(log.contains("wrong type: landTokens"));

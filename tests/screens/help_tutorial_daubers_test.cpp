@@ -150,8 +150,8 @@ TEST_F(ScreensTest, DaubersAreTickedAndLockedFromTheSavedRecord) {
         GameVars::bingo = GameVars_Bingo{};
         auto& s = GameVars::bingo.saveState;
         s.questPathIndex = c.path;
-        s.numBingos = c.bingos2;
-        s.numBingos_path2 = c.bingos4;
+        s.slots[0].numBingos = c.bingos2;
+        s.slots[1].numBingos = c.bingos4;
         Load(SceneNames::kDaubers, UI_Daubers::Build);
         auto* screen = engine->scenes().findComponent<UI_Daubers>();
         screen->InitScreen();

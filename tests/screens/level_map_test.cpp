@@ -49,7 +49,7 @@ protected:
     static bool Active(const core::GameObject* go) { return go && go->activeSelf(); }
     static void TakePrizes(int upTo, std::initializer_list<int> untaken) {
         for (int i = 0; i < upTo; ++i) GameVars::bingo.SetTakenPrize(i);
-        for (int i : untaken) GameVars::bingo.saveState.levelBonusesHaveBeenTaken.Set(i, false);
+        for (int i : untaken) GameVars::bingo.saveState.slots[0].levelBonusesHaveBeenTaken.Set(i, false);
     }
 };
 
@@ -76,7 +76,7 @@ TEST_P(LevelMapRecordTest, ButtonsFollowTheRecord) {
     save().questPathIndex = c.questPath;
     GameVars::bingo.SetNumBingos(c.bingos);
     for (int i = 0; i < c.prizesTakenUpTo; ++i) GameVars::bingo.SetTakenPrize(i);
-    for (int i : c.untaken) save().levelBonusesHaveBeenTaken.Set(i, false);
+    for (int i : c.untaken) save().slots[0].levelBonusesHaveBeenTaken.Set(i, false);
     UI_LevelSelect& map = OpenMap();
     ASSERT_EQ(map.levelGroup.GetItems().size(), static_cast<size_t>(kLevels));
 
@@ -243,7 +243,7 @@ TEST_F(LevelMapTest, SwitchingQuestsKeepsEachSlotsScrollPosition) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(save().questPathIndex, 0);
     EXPECT_NEAR(back->scrollRect->verticalNormalizedPosition(), 0.4f, 1e-3);
-    EXPECT_NEAR(save().levelSelectMapPosition_path2, 0.75f, 1e-3);
+    EXPECT_NEAR(save().slots[1].levelSelectMapPosition, 0.75f, 1e-3);
 }
 
 TEST_F(LevelMapTest, ButtonsOutsideTheBandDrawNothingWhileScrolling) {

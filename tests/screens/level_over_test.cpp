@@ -120,8 +120,8 @@ protected:
         const BingoGlobalDatabase& db = GlobalDatabase::GetAsset().bingoGlobalDatabase;
         const int need2 = GameVars_Bingo::BingosToUnlockLevel(db.settings_2cards, 80);
         const int need4 = GameVars_Bingo::BingosToUnlockLevel(db.settings_4cards, 80);
-        save().numBingos = save().numBingos_path3 = need2;
-        save().numBingos_path2 = save().numBingos_path4 = need4;
+        save().slots[0].numBingos = save().slots[2].numBingos = need2;
+        save().slots[1].numBingos = save().slots[3].numBingos = need4;
     }
     static std::string Screen() { return GlobalUIController::screenName; }
     static std::string Loaded() {
@@ -233,7 +233,7 @@ TEST_F(LevelOverTest, NextRunsTheRewardsThatApplyInOrder) {
         GlobalUIController::Reset();
         LevelCompleteStats::Reset();
         opened.clear();
-        save().currentImageBeingRevealed = c.revealedPictures;
+        save().slots[0].currentImageBeingRevealed = c.revealedPictures;
         save().hasShownGameComplete = c.shownBefore;
         if (c.gameComplete) MakeGameComplete();
         Finish(c.round);

@@ -275,7 +275,7 @@ TEST_F(MenuTest, FlagButtonsSwitchEveryVisibleTextAtOnceWithoutSaving) {
 
 TEST_F(MenuTest, ClearSaveResetsTheFileAndConfirmsInTheCurrentLanguage) {
     saved().cash = 5000;
-    saved().numBingos = 42;
+    saved().slots[0].numBingos = 42;
     saved().numKeys = 7;
     saved().currentLanguage = L::German;
     core::device::setSystemLanguageOverride("German");
@@ -287,7 +287,7 @@ TEST_F(MenuTest, ClearSaveResetsTheFileAndConfirmsInTheCurrentLanguage) {
     press(clear->buttonYes);
     const auto file = savedFile();
     EXPECT_EQ(file.cash, GameVars::initialCash);
-    EXPECT_EQ(file.numBingos, 0);
+    EXPECT_EQ(file.slots[0].numBingos, 0);
     EXPECT_EQ(file.numKeys, 0);
     EXPECT_EQ(clear->textInfo->text, "Spielstand gelöscht");
     EXPECT_FALSE(clear->buttonYes->gameObject().activeSelf());
@@ -385,8 +385,8 @@ TEST_F(MenuTest, AwardsShowTheLifetimeFigures) {
     st.Set(static_cast<int32_t>(GlobalStat::DoubleBingos), 2);
     st.Set(static_cast<int32_t>(GlobalStat::TripleBingos), 1);
     st.Set(static_cast<int32_t>(GlobalStat::CoinsWon), 12345);
-    saved().currentImageBeingRevealed = 2;
-    saved().currentImageBeingRevealed_path4 = 1;
+    saved().slots[0].currentImageBeingRevealed = 2;
+    saved().slots[3].currentImageBeingRevealed = 1;
     const auto rows = UI_AwardsOverlay::Rows(saved());
     auto value = [&rows](const std::string& name) {
         for (const auto& r : rows)

@@ -112,7 +112,7 @@ TEST_F(PicRevealTest, TheLastPieceRevealsThePictureShowsTheBannerAndLaysOutTheNe
     SaveState_GameVars onDisk;
     const auto text = core::files::readText(SaveData::GetLoadFullName(GameVars_Bingo::chunkName, 1));
     ASSERT_TRUE(text && onDisk.FromJson(*text));
-    EXPECT_EQ(onDisk.currentImageBeingRevealed, 1);
+    EXPECT_EQ(onDisk.slots[0].currentImageBeingRevealed, 1);
     EXPECT_EQ(onDisk.numPuzzlePiecesOwned, 1);
 
     frames();

@@ -131,10 +131,10 @@ TEST_F(WheelScreen, EachPrizeKindPaysIntoTheSavedRecord) {
         const SaveState_GameVars file = SavedRecord();
         EXPECT_EQ(file.cash, c.cash);
         EXPECT_EQ(file.numTreasureOwned, c.treasures);
-        EXPECT_EQ(file.numBingos, c.bingos0);
-        EXPECT_EQ(file.numBingos_path2, c.bingos1);
-        EXPECT_EQ(file.numBingos_path3, c.bingos2);
-        EXPECT_EQ(file.numBingos_path4, c.bingos3);
+        EXPECT_EQ(file.slots[0].numBingos, c.bingos0);
+        EXPECT_EQ(file.slots[1].numBingos, c.bingos1);
+        EXPECT_EQ(file.slots[2].numBingos, c.bingos2);
+        EXPECT_EQ(file.slots[3].numBingos, c.bingos3);
         engine_->scenes().unloadAll();
         Frames(1);
     }
@@ -165,7 +165,7 @@ TEST_F(WheelScreen, SeededSpinPaysTheSegmentUnderThePointer) {
         const SaveState_GameVars file = SavedRecord();
         EXPECT_EQ(file.cash, cashBefore + (prize.kind == RT::Cash ? prize.amount : 0)) << seed;
         EXPECT_EQ(file.numTreasureOwned, prize.kind == RT::Treasure ? prize.amount : 0) << seed;
-        EXPECT_EQ(file.numBingos, prize.kind == RT::Bingo ? prize.amount : 0) << seed;
+        EXPECT_EQ(file.slots[0].numBingos, prize.kind == RT::Bingo ? prize.amount : 0) << seed;
         EXPECT_TRUE(w.buttonQuit->gameObject().activeSelf());
         EXPECT_FALSE(w.buttonSpin->gameObject().activeSelf());
         engine_->scenes().unloadAll();

@@ -20,11 +20,11 @@ TEST_F(FrameworkTest, StartUpResetsThenLoadsTheSaveFile) {
     core::files::createDirectories(SaveData::GetSaveFilePathName());
     ASSERT_TRUE(core::files::writeTextAtomic(SaveData::GetSaveFullName("GameVars", 1), R"({"cash":777})"));
     GameVars::bingo.saveState.cash = 5;
-    GameVars::bingo.saveState.numBingos = 9;  // stale, from before the start
+    GameVars::bingo.saveState.slots[0].numBingos = 9;  // stale, from before the start
     PlatformObjectCreatorScript::CreateAtStartup(*engine);
     frames();
     EXPECT_EQ(GameVars::bingo.saveState.cash, 777);
-    EXPECT_EQ(GameVars::bingo.saveState.numBingos, 0);
+    EXPECT_EQ(GameVars::bingo.saveState.slots[0].numBingos, 0);
 }
 
 struct LayerCase {
