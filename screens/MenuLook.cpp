@@ -138,6 +138,17 @@ core::GameObject& Panel(core::GameObject& parent, const std::string& name, const
     return go;
 }
 
+Text& RibbonTitle(core::GameObject& parent, const std::string& title, core::Vec2 topLeft) {
+    auto& header = build::image(parent, "banner", "sprites/ui/panel_header.svg", Place::topLeft(topLeft, {760, 180}));
+    auto& t = build::text(header.gameObject(), "title", title, 62, Place::fill(150, 18, 150, 40));
+    t.shrinkToFit = true;
+    t.resizeTextMinSize = 30;
+    t.effect = TextEffect::Shadow;
+    t.effectColor = core::Color(0.16f, 0.07f, 0.38f, 0.6f);
+    t.effectDistance = {0, 4};
+    return t;
+}
+
 Text& PanelText(core::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                 const Place& place, TextAnchor align) {
     auto& t = build::text(parent, name, text, fontSize, place, kInk, align);

@@ -44,6 +44,9 @@ core::ui::Text& FaceLabel(core::GameObject& parent, const std::string& name, con
 // in the panel's own coordinates).
 core::GameObject& Panel(core::GameObject& parent, const std::string& name, const core::ui::Place& place,
                         const std::string& title);
+// The ribbon header of an in-scene overlay's board ("banner", 760 x 180 at
+// `topLeft` of `parent`) with its shadowed title.
+core::ui::Text& RibbonTitle(core::GameObject& parent, const std::string& title, core::Vec2 topLeft);
 // Icon disc colours (sprites/ui/icon_disc_<colour>.svg).
 enum class Disc { Blue, Green, Orange, Red, Purple, Teal };
 // A wide light list button: a coloured disc with a white icon at its left

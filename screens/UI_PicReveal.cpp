@@ -19,10 +19,11 @@
 #include "progress/SaveData.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_PicReveal_JigsawPiece.h"
+#include "screens/MenuLook.h"
 #include "ui/ButtonAnimator.h"
+#include "ui/MenuScene.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_Animator.h"
-#include "ui/UI_ScreenSafeArea.h"
 
 using namespace core::ui;
 
@@ -47,23 +48,14 @@ void Play(AudioPlayerGroup* group, const char* sound) {
 }  // namespace
 
 UI_PicReveal& UI_PicReveal::Build(core::Scene& scene) {
-    auto& root = scene.createRoot(kRootName);
+    const MenuScene::Frame frame =
+        MenuScene::BeginInSceneOverlay(scene, {.rootName = kRootName, .sortingOrder = kSortingOrder, .dimAlpha = 0.6f});
+    auto& root = frame.root;
     auto& reveal = root.addComponent<UI_PicReveal>();
-    auto& canvasGo = root.addChild("Canvas");
-    canvasGo.addComponent<RectTransform>();
-    canvasGo.addComponent<Canvas>().sortingOrder = kSortingOrder;
-    build::rect(canvasGo, "dim", Place::fill(), core::Color(0.08f, 0.04f, 0.2f, 0.6f)).raycastTarget = true;
-    auto& safe = build::element(canvasGo, "SafeArea", Place::fill());
-    safe.addComponent<UI_ScreenSafeArea>().Panel = safe.getComponent<RectTransform>();
+    auto& safe = frame.safeArea;
 
     build::image(safe, "panel", "sprites/ui/panel.svg", Place::topLeft({80, 300}, {920, 1240}));
-    auto& header = build::image(safe, "banner", "sprites/ui/panel_header.svg", Place::topLeft({160, 230}, {760, 180}));
-    auto& title = build::text(header.gameObject(), "title", "loctxt_picture_reveal", 62, Place::fill(150, 18, 150, 40));
-    title.shrinkToFit = true;
-    title.resizeTextMinSize = 30;
-    title.effect = TextEffect::Shadow;
-    title.effectColor = core::Color(0.16f, 0.07f, 0.38f, 0.6f);
-    title.effectDistance = {0, 4};
+    MenuLook::RibbonTitle(safe, "loctxt_picture_reveal", {160, 230});
     auto& hint = build::text(safe, "hint", "loctxt_tap_to_reveal", 42, Place::topLeft({140, 418}, {800, 64}), kInk);
     hint.shrinkToFit = true;
     hint.resizeTextMinSize = 22;

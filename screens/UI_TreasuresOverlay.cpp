@@ -19,10 +19,11 @@
 #include "progress/SaveData.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_Treasures_ChestItem.h"
+#include "screens/MenuLook.h"
 #include "ui/ButtonAnimator.h"
+#include "ui/MenuScene.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_Animator.h"
-#include "ui/UI_ScreenSafeArea.h"
 #include "util/ZvUtils.h"
 
 using namespace core::ui;
@@ -210,23 +211,14 @@ UI_Treasures_ChestItem& BuildChest(core::GameObject& parent, int number, const C
 }  // namespace
 
 UI_TreasuresOverlay& UI_TreasuresOverlay::Build(core::Scene& scene) {
-    auto& root = scene.createRoot(kRootName);
+    const MenuScene::Frame frame =
+        MenuScene::BeginInSceneOverlay(scene, {.rootName = kRootName, .sortingOrder = kSortingOrder, .dimAlpha = 0.6f});
+    auto& root = frame.root;
     auto& overlay = root.addComponent<UI_TreasuresOverlay>();
-    auto& canvasGo = root.addChild("Canvas");
-    canvasGo.addComponent<RectTransform>();
-    canvasGo.addComponent<Canvas>().sortingOrder = kSortingOrder;
-    build::rect(canvasGo, "dim", Place::fill(), core::Color(0.08f, 0.04f, 0.2f, 0.6f)).raycastTarget = true;
-    auto& safe = build::element(canvasGo, "SafeArea", Place::fill());
-    safe.addComponent<UI_ScreenSafeArea>().Panel = safe.getComponent<RectTransform>();
+    auto& safe = frame.safeArea;
 
     build::image(safe, "board", "sprites/ui/panel.svg", Place::topLeft({80, 360}, {920, 1240}));
-    auto& header = build::image(safe, "banner", "sprites/ui/panel_header.svg", Place::topLeft({160, 290}, {760, 180}));
-    auto& title = build::text(header.gameObject(), "title", "loctxt_treasure_chests", 62, Place::fill(150, 18, 150, 40));
-    title.shrinkToFit = true;
-    title.resizeTextMinSize = 30;
-    title.effect = TextEffect::Shadow;
-    title.effectColor = core::Color(0.16f, 0.07f, 0.38f, 0.6f);
-    title.effectDistance = {0, 4};
+    MenuLook::RibbonTitle(safe, "loctxt_treasure_chests", {160, 290});
     auto& hint = build::text(safe, "hint", "loctxt_tap_a_chest", 46, Place::topLeft({140, 500}, {800, 90}), kInk);
     hint.shrinkToFit = true;
     hint.resizeTextMinSize = 24;

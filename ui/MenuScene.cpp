@@ -61,6 +61,13 @@ Frame BeginOverlay(core::Scene& scene, const Def& def) {
     return {root, canvas, SafeArea(canvas)};
 }
 
+Frame BeginInSceneOverlay(core::Scene& scene, const Def& def) {
+    auto& root = scene.createRoot(def.rootName);
+    auto& canvas = CanvasUnder(root, def.sortingOrder != 0 ? def.sortingOrder : kOverlaySortingOrder);
+    build::rect(canvas, "dim", Place::fill(), core::Color(0.08f, 0.04f, 0.2f, def.dimAlpha)).raycastTarget = true;
+    return {root, canvas, SafeArea(canvas)};
+}
+
 void FinishOverlay(core::Scene& scene) { AddReplacer(scene); }
 
 Button& BackButton(core::GameObject& parent, UI_Screen_Base& screen) {

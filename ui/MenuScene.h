@@ -16,6 +16,12 @@
 //       SafeArea          content goes here
 //   LocalizationReplacer
 //
+// An in-scene overlay (built into its host screen's scene and shown by the
+// host: the chests, the picture reveal) is the overlay's root, Canvas, dim
+// and SafeArea without a fader or a replacer of its own: it opens by its own
+// animation, and the host's texts pass translates it. Its dim takes the
+// taps meant for the screen below.
+//
 // Use:
 //   void UI_Gallery::Build(core::Scene& scene) {
 //       MenuScene::Screen<UI_Gallery>(scene, {"UI_Gallery"}, [](UI_Gallery& g, const MenuScene::Frame& f) {
@@ -57,6 +63,7 @@ struct Frame {
 // The non-template halves of Screen / Overlay.
 Frame BeginScreen(core::Scene& scene, const Def& def);
 Frame BeginOverlay(core::Scene& scene, const Def& def);
+Frame BeginInSceneOverlay(core::Scene& scene, const Def& def);
 void FinishScreen(core::Scene& scene, const Def& def);
 void FinishOverlay(core::Scene& scene);
 
@@ -66,6 +73,14 @@ Component& Screen(core::Scene& scene, const Def& def, Content&& content) {
     auto& component = f.root.addComponent<Component>();
     std::forward<Content>(content)(component, f);
     FinishScreen(scene, def);
+    return component;
+}
+
+template <class Component, class Content>
+Component& InSceneOverlay(core::Scene& scene, const Def& def, Content&& content) {
+    Frame f = BeginInSceneOverlay(scene, def);
+    auto& component = f.root.addComponent<Component>();
+    std::forward<Content>(content)(component, f);
     return component;
 }
 
