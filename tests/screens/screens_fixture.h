@@ -1,6 +1,7 @@
 #pragma once
 // The game's menu screens in a headless engine: every scene of the screen
-// list registered, plus a probe screen "S_Next" to leave to; a fresh game
+// list and the development scenes registered, plus a probe screen "S_Next"
+// to leave to; a fresh game
 // state and save folder per test, a fixed UTC clock, the global random seed
 // fixed, and helpers to open a screen, step frames and tap objects.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "core/Files.h"
 #include "core/Input.h"
 #include "core/ui/EventSystem.h"
+#include "dev/DevScenes.h"
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
 #include "screens/ScreenList.h"
@@ -34,6 +36,7 @@ protected:
     static void SetUpTestSuite() {
         engine_ = core::createEngine(core::EngineConfig{.headless = true});
         ScreenList::RegisterAll(engine_->scenes());
+        DevScenes::RegisterAll(engine_->scenes());
         engine_->scenes().registerScene(kNext, fwtest::buildProbeScreen);
     }
     static void TearDownTestSuite() { engine_.reset(); }
@@ -110,6 +113,8 @@ protected:
         fromFile.LoadLocal();
         return fromFile.saveState;
     }
+
+    const FreshGameState& fresh() const { return *fresh_; }
 
     static inline std::unique_ptr<core::Engine> engine_;
 
