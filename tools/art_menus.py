@@ -10,8 +10,8 @@ Korean South Korea.
 """
 import math
 
-from artlib import (Svg, circle, circle_d, dark, ellipse, g, light, num, path, polar, pts_d, rect, rrect_d,
-                    shadow_rrect, soft_circle_shadow, sparkle_d, star_d, top_gloss)
+from artlib import (Svg, circle, circle_d, dark, ellipse, g, light, num, path, polar, pts_d, raised_face, rect,
+                    rrect_d, shadow_rrect, soft_circle_shadow, sparkle_d, star_d, top_gloss)
 
 WHITE = '#FFFFFF'
 INK = '#3B2A5A'
@@ -162,8 +162,7 @@ def speed_chip(on):
         s.add(shadow_rrect(x, y, w, h, r, dy=6, blur=4, alpha=0.08, layers=3))
         if on:
             base = '#FF9A1F'
-            s.add(rect(x, y + 8, w, h, r, dark(base, 0.34)))
-            s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.3)), (1, base)])))
+            s.add(raised_face(s, x, y, w, h, r, base, 8))
         else:
             s.add(rect(x, y + 8, w, h, r, '#BBA9DA'))
             s.add(rect(x, y, w, h, r, s.lin([(0, WHITE), (1, '#EFE7FC')])))

@@ -197,6 +197,25 @@ def smooth_open_d(pts):
     return d
 
 
+def ray_fan_d(cx, cy, count, reach, half_deg):
+    """`count` thin wedges from (cx, cy) out to `reach`, evenly round the
+    circle, each `half_deg` either side of its direction: the rays behind a
+    prize banner or a burst, filled with one radial fade."""
+    rays = []
+    for i in range(count):
+        a = i * 360 / count
+        p1, p2 = polar(cx, cy, reach, a - half_deg), polar(cx, cy, reach, a + half_deg)
+        rays.append(pts_d([(cx, cy), p1, p2]))
+    return ''.join(rays)
+
+
+def banner_tail_d(cx, side):
+    """The notched ribbon tail of an 880 x 380 prize banner, left (side -1)
+    or right (+1) of the centre line `cx`, behind the plate."""
+    return pts_d([(cx + side * 300, 150), (cx + side * 430, 150), (cx + side * 385, 215), (cx + side * 430, 280),
+                  (cx + side * 300, 280)])
+
+
 # --------------------------------------------------------------------------- document
 
 
@@ -320,6 +339,13 @@ def soft_circle_shadow(svg, cx, cy, r, dy=5, blur=8, alpha=0.3, color=SHADOW):
     fill = svg.rad([(0, color, alpha), (k0, color, alpha), ((k0 + 1) / 2, color, alpha * 0.4), (1, color, 0)],
                    cx=cx, cy=cy + dy, r=R, user=True)
     return circle(cx, cy + dy, R, fill)
+
+
+def raised_face(svg, x, y, w, h, r, base, drop, pill=False):
+    """A pressable face in `base`: the darker slab `drop` below it, then the
+    face lit from the top (a pill's face also darkens towards its foot)."""
+    stops = [(0, light(base, 0.3)), (0.5, base), (1, dark(base, 0.08))] if pill else [(0, light(base, 0.3)), (1, base)]
+    return [rect(x, y + drop, w, h, r, dark(base, 0.34)), rect(x, y, w, h, r, svg.lin(stops))]
 
 
 def top_gloss(svg, x, y, w, h, r, alpha=0.55, depth=0.48):

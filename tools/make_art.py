@@ -24,10 +24,10 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from art_menus import menu_items  # noqa: E402
-from artlib import (Svg, arc_d, circle, circle_d, dark, ellipse, g, glow_circle, ground_shadow,  # noqa: E402
-                    heart_d, light, lightness, mix, num, path, polar, pts_d, rect, regular_pts, rrect_d,
-                    shadow_path, shadow_rrect, smooth_open_d, soft_circle_shadow, sparkle_d, star_d, top_gloss,
-                    tr, validate)
+from artlib import (Svg, arc_d, banner_tail_d, circle, circle_d, dark, ellipse, g, glow_circle, ground_shadow,  # noqa: E402
+                    heart_d, light, lightness, mix, num, path, polar, pts_d, raised_face, ray_fan_d, rect,
+                    regular_pts, rrect_d, shadow_path, shadow_rrect, smooth_open_d, soft_circle_shadow, sparkle_d,
+                    star_d, top_gloss, tr, validate)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SPRITES = os.path.join(ROOT, 'assets', 'sprites')
@@ -960,17 +960,11 @@ def ball_rack():
 def bingo_banner():
     s = Svg(880, 380)
     cx, cy = 440, 190
-    rays = []
-    for i in range(16):
-        a = i * 22.5
-        p1, p2 = polar(cx, cy, 400, a - 6), polar(cx, cy, 400, a + 6)
-        rays.append(pts_d([(cx, cy), p1, p2]))
-    s.add(path(''.join(rays), s.rad([(0, '#FFF3B0', 0.9), (0.5, '#FFD23F', 0.35), (1, '#FFD23F', 0)],
+    s.add(path(ray_fan_d(cx, cy, 16, 400, 6), s.rad([(0, '#FFF3B0', 0.9), (0.5, '#FFD23F', 0.35), (1, '#FFD23F', 0)],
                                     cx=cx, cy=cy, r=380, user=True)))
     # Ribbon tails behind the plate.
     for sx in (-1, 1):
-        tail = pts_d([(cx + sx * 300, 150), (cx + sx * 430, 150), (cx + sx * 385, 215), (cx + sx * 430, 280),
-                      (cx + sx * 300, 280)])
+        tail = banner_tail_d(cx, sx)
         s.add(rounded_poly(tail, '#B81E6A', 8, transform='translate(0 6)'))
         s.add(rounded_poly(tail, s.lin([(0, '#F04A9A'), (1, '#C82878')]), 8))
         fold = pts_d([(cx + sx * 300, 280), (cx + sx * 340, 280), (cx + sx * 340, 300)])
@@ -979,13 +973,20 @@ def bingo_banner():
     s.add(shadow_rrect(px, py, pw, ph, 60, dy=10, blur=10, alpha=0.07, layers=4))
     s.add(rect(px, py + 10, pw, ph, 60, '#A0125C'))
     s.add(rect(px, py, pw, ph, 60, s.lin([(0, '#FF7AC0'), (0.5, '#F23F95'), (1, '#D0237A')])))
-    s.add(rect(px + 16, py + 16, pw - 32, ph - 32, 46, 'none', stroke='#FFD23F', stroke_width=8, opacity=0.9))
-    s.add(top_gloss(s, px, py, pw, ph, 60, alpha=0.45, depth=0.45))
-    for x, y, r in [(120, 70, 34), (770, 60, 28), (80, 300, 24), (800, 310, 30), (440, 40, 26)]:
-        s.add(draw_star(s, x, y, r, GOLD, sparkle=False))
-    for x, y, r in [(220, 40, 14), (660, 340, 16), (30, 180, 12), (850, 180, 12)]:
-        s.add(path(sparkle_d(x, y, r, 0.18), WHITE))
+    s.add(banner_trim(s, px, py, pw, ph))
     return s
+
+
+def banner_trim(s, px, py, pw, ph):
+    """The finish of an 880 x 380 prize banner's plate (px, py, pw, ph): a
+    gold inner line, the gloss, and gold stars and white sparkles round it."""
+    parts = [rect(px + 16, py + 16, pw - 32, ph - 32, 46, 'none', stroke='#FFD23F', stroke_width=8, opacity=0.9),
+             top_gloss(s, px, py, pw, ph, 60, alpha=0.45, depth=0.45)]
+    for x, y, r in [(120, 70, 34), (770, 60, 28), (80, 300, 24), (800, 310, 30), (440, 40, 26)]:
+        parts.append(draw_star(s, x, y, r, GOLD, sparkle=False))
+    for x, y, r in [(220, 40, 14), (660, 340, 16), (30, 180, 12), (850, 180, 12)]:
+        parts.append(path(sparkle_d(x, y, r, 0.18), WHITE))
+    return parts
 
 
 def countdown_badge():
@@ -1072,8 +1073,7 @@ def pill_button(base):
         x, y, w, h = 10, 8, 400, 122
         r = h / 2
         s.add(shadow_rrect(x, y, w, h, r, dy=10, blur=7, alpha=0.07, layers=4))
-        s.add(rect(x, y + 10, w, h, r, dark(base, 0.34)))
-        s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.3)), (0.5, base), (1, dark(base, 0.08))])))
+        s.add(raised_face(s, x, y, w, h, r, base, 10, pill=True))
         s.add(rect(x + 22, y + 8, w - 44, h * 0.42, h * 0.21, s.lin([(0, WHITE, 0.6), (1, WHITE, 0.05)])))
         s.add(ellipse(x + 44, y + 26, 14, 8, WHITE, opacity=0.55, transform='rotate(-20 %s %s)' % (x + 44, y + 26)))
         return s
@@ -1138,8 +1138,7 @@ def checkbox(on):
         s.add(shadow_rrect(x, y, w, h, r, dy=6, blur=4, alpha=0.08, layers=3))
         if on:
             base = BUTTONS['green']
-            s.add(rect(x, y + 7, w, h, r, dark(base, 0.34)))
-            s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.3)), (1, base)])))
+            s.add(raised_face(s, x, y, w, h, r, base, 7))
             s.add(top_gloss(s, x, y, w, h, r, alpha=0.5))
             d = 'M34 56L52 74L86 38'
             s.add(path(d, 'none', stroke='#1A6E2C', stroke_width=15, stroke_linecap='round', stroke_linejoin='round',
@@ -1703,8 +1702,7 @@ def next_button():
     x, y, w, h = 10, 8, 540, 140
     r = h / 2
     s.add(shadow_rrect(x, y, w, h, r, dy=12, blur=8, alpha=0.07, layers=4))
-    s.add(rect(x, y + 12, w, h, r, dark(base, 0.34)))
-    s.add(rect(x, y, w, h, r, s.lin([(0, light(base, 0.3)), (0.5, base), (1, dark(base, 0.08))])))
+    s.add(raised_face(s, x, y, w, h, r, base, 12, pill=True))
     s.add(rect(x + 24, y + 9, w - 48, h * 0.42, h * 0.21, s.lin([(0, WHITE, 0.6), (1, WHITE, 0.05)])))
     cx, cy = x + w - 72, y + h / 2
     s.add(circle(cx, cy + 4, 50, dark(base, 0.3)))

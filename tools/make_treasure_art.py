@@ -14,9 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import (Svg, circle, dark, ellipse, g, glow_circle, ground_shadow, light, num, path, polar,  # noqa: E402
-                    pts_d, rect, shadow_rrect, sparkle_d, star_d, top_gloss, validate)
-from make_art import (BRAND, BRAND_DEEP, GOLD, INK, PICKUPS, WHITE, draw_coin, draw_puzzle,  # noqa: E402
+from artlib import (Svg, banner_tail_d, circle, dark, ellipse, g, glow_circle, ground_shadow, light, num, path,  # noqa: E402
+                    polar, pts_d, ray_fan_d, rect, shadow_rrect, sparkle_d, star_d, top_gloss, validate)
+from make_art import (BRAND, BRAND_DEEP, GOLD, INK, PICKUPS, WHITE, banner_trim, draw_coin, draw_puzzle,  # noqa: E402
                       draw_star, gloss_ellipse, rounded_poly)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -178,12 +178,7 @@ def chest(stage, full):
 def burst():
     s = Svg(440, 440)
     c = 220
-    rays = []
-    for i in range(14):
-        a = i * 360 / 14
-        p1, p2 = polar(c, c, 220, a - 7), polar(c, c, 220, a + 7)
-        rays.append(pts_d([(c, c), p1, p2]))
-    s.add(path(''.join(rays), s.rad([(0, '#FFF8D0', 0.95), (0.45, '#FFD23F', 0.5), (1, '#FFD23F', 0)],
+    s.add(path(ray_fan_d(c, c, 14, 220, 7), s.rad([(0, '#FFF8D0', 0.95), (0.45, '#FFD23F', 0.5), (1, '#FFD23F', 0)],
                                     cx=c, cy=c, r=220, user=True)))
     s.add(glow_circle(s, c, c, 150, '#FFF3B0', alpha=0.8, inner=0.2))
     for x, y, r in [(90, 120, 16), (350, 100, 20), (70, 300, 12), (370, 320, 14), (220, 40, 14), (220, 400, 10)]:
@@ -335,28 +330,17 @@ def revealed_banner():
     s = Svg(880, 380)
     cx, cy = 440, 190
     base = PICKUPS['land_token']
-    rays = []
-    for i in range(16):
-        a = i * 22.5
-        p1, p2 = polar(cx, cy, 400, a - 6), polar(cx, cy, 400, a + 6)
-        rays.append(pts_d([(cx, cy), p1, p2]))
-    s.add(path(''.join(rays), s.rad([(0, '#FFF3B0', 0.9), (0.5, '#FFD23F', 0.35), (1, '#FFD23F', 0)],
+    s.add(path(ray_fan_d(cx, cy, 16, 400, 6), s.rad([(0, '#FFF3B0', 0.9), (0.5, '#FFD23F', 0.35), (1, '#FFD23F', 0)],
                                     cx=cx, cy=cy, r=380, user=True)))
     for sx in (-1, 1):
-        tail = pts_d([(cx + sx * 300, 150), (cx + sx * 430, 150), (cx + sx * 385, 215), (cx + sx * 430, 280),
-                      (cx + sx * 300, 280)])
+        tail = banner_tail_d(cx, sx)
         s.add(rounded_poly(tail, dark(base, 0.4), 8, transform='translate(0 6)'))
         s.add(rounded_poly(tail, s.lin([(0, light(base, 0.2)), (1, dark(base, 0.15))]), 8))
     px, py, pw, ph = cx - 340, 80, 680, 210
     s.add(shadow_rrect(px, py, pw, ph, 60, dy=10, blur=10, alpha=0.07, layers=4))
     s.add(rect(px, py + 10, pw, ph, 60, dark(base, 0.45)))
     s.add(rect(px, py, pw, ph, 60, s.lin([(0, light(base, 0.35)), (0.5, base), (1, dark(base, 0.2))])))
-    s.add(rect(px + 16, py + 16, pw - 32, ph - 32, 46, 'none', stroke='#FFD23F', stroke_width=8, opacity=0.9))
-    s.add(top_gloss(s, px, py, pw, ph, 60, alpha=0.45, depth=0.45))
-    for x, y, r in [(120, 70, 34), (770, 60, 28), (80, 300, 24), (800, 310, 30), (440, 40, 26)]:
-        s.add(draw_star(s, x, y, r, GOLD, sparkle=False))
-    for x, y, r in [(220, 40, 14), (660, 340, 16), (30, 180, 12), (850, 180, 12)]:
-        s.add(path(sparkle_d(x, y, r, 0.18), WHITE))
+    s.add(banner_trim(s, px, py, pw, ph))
     return s
 
 
