@@ -396,12 +396,22 @@ void LevelController_Bingo::StartNextAutoPlayRound() {
 void LevelController_Bingo::GetNumber(BingoCardNumber& cardNumber, bool isFreeNumber) {
     GetLevelInfo();
     levelDaubs += 1;
-    if (cardNumber.hasPuzzlePiece) CollectPuzzlePiece();
-    if (cardNumber.hasKey) CollectKey();
-    if (cardNumber.hasCoin) GetInstantCashPickup();
-    if (cardNumber.hasLandToken) GetLevelToken();
-    if (cardNumber.powerupBonusType == 0) CollectKey();
-    if (cardNumber.powerupBonusType == 1) GetInstantCashPickup();
+    // What a daubed cell pays, one row per pickup it may carry, in the order
+    // they are tallied; a powerup's bonus pickup pays as its plain kind.
+    struct Pickup {
+        bool (*carried)(const BingoCardNumber&);
+        void (LevelController_Bingo::*collect)();
+    };
+    static const Pickup kPickups[] = {
+        {[](const BingoCardNumber& c) { return c.hasPuzzlePiece; }, &LevelController_Bingo::CollectPuzzlePiece},
+        {[](const BingoCardNumber& c) { return c.hasKey; }, &LevelController_Bingo::CollectKey},
+        {[](const BingoCardNumber& c) { return c.hasCoin; }, &LevelController_Bingo::GetInstantCashPickup},
+        {[](const BingoCardNumber& c) { return c.hasLandToken; }, &LevelController_Bingo::GetLevelToken},
+        {[](const BingoCardNumber& c) { return c.powerupBonusType == 0; }, &LevelController_Bingo::CollectKey},
+        {[](const BingoCardNumber& c) { return c.powerupBonusType == 1; }, &LevelController_Bingo::GetInstantCashPickup},
+    };
+    for (const Pickup& p : kPickups)
+        if (p.carried(cardNumber)) (this->*p.collect)();
     if (!isFreeNumber && allNumbersBox) allNumbersBox->SetItemChecked(cardNumber.cardNumberIndex);
     if (SoundsOn()) PlaySound("Do_Daub");
     for (BingoCard* card : bingoCards) card->ShowOffByOneLines(false);
@@ -459,34 +469,32 @@ core::Task LevelController_Bingo::MegaBingoCR() {
 // ---- powerups ---------------------------------------------------------------------
 
 void LevelController_Bingo::GetPowerupBonus(int32_t powerupIndex) {
+    // One row per powerup kind: what it does to the round and its sound.
+    struct Action {
+        PowerupType type;
+        void (*apply)(LevelController_Bingo&);
+        const char* sound;
+    };
+    static const Action kActions[] = {
+        {PowerupType::ExtraKey, [](LevelController_Bingo& r) { r.GetFreePowerupBonusPowerup(0); }, "Accept_Powerup_Gems"},
+        {PowerupType::ExtraCoins, [](LevelController_Bingo& r) { r.GetFreePowerupBonusPowerup(1); }, "Accept_Powerup_Coins"},
+        {PowerupType::ExtraBall,
+         [](LevelController_Bingo& r) {
+             r.numBallsStartedWith += 1;
+             r.numBallsRemaining += 1;
+         },
+         "Accept_Powerup_XP"},
+        {PowerupType::BonusDaub1, [](LevelController_Bingo& r) { r.GetFreeNumbersPowerup(1); }, "Accept_Powerup_FreeNumbers"},
+        {PowerupType::BonusDaub2, [](LevelController_Bingo& r) { r.GetFreeNumbersPowerup(2); }, "Accept_Powerup_FreeNumbers"},
+        {PowerupType::InstantBingo, [](LevelController_Bingo& r) { r.GetInstantBingoPowerup(1); }, "Accept_Powerup_FreeNumbers"},
+    };
     const PowerupDatabaseItem* item = GlobalDatabase::GetAsset().powerupDatabase.GetItem(powerupIndex);
     if (!item) return;
-    switch (item->type) {
-        case PowerupType::ExtraKey:
-            GetFreePowerupBonusPowerup(0);
-            if (SoundsOn()) PlaySound("Accept_Powerup_Gems");
-            break;
-        case PowerupType::ExtraCoins:
-            GetFreePowerupBonusPowerup(1);
-            if (SoundsOn()) PlaySound("Accept_Powerup_Coins");
-            break;
-        case PowerupType::ExtraBall:
-            numBallsStartedWith += 1;
-            numBallsRemaining += 1;
-            if (SoundsOn()) PlaySound("Accept_Powerup_XP");
-            break;
-        case PowerupType::BonusDaub1:
-            GetFreeNumbersPowerup(1);
-            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
-            break;
-        case PowerupType::BonusDaub2:
-            GetFreeNumbersPowerup(2);
-            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
-            break;
-        case PowerupType::InstantBingo:
-            GetInstantBingoPowerup(1);
-            if (SoundsOn()) PlaySound("Accept_Powerup_FreeNumbers");
-            break;
+    for (const Action& a : kActions) {
+        if (a.type != item->type) continue;
+        a.apply(*this);
+        if (SoundsOn()) PlaySound(a.sound);
+        return;
     }
 }
 
