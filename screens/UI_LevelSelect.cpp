@@ -32,6 +32,7 @@
 #include "ui/ButtonAnimator.h"
 #include "ui/GlobalUIController.h"
 #include "ui/MenuScene.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "ui/SceneNames.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_Animator.h"
@@ -323,6 +324,8 @@ void UI_LevelSelect::Build(core::Scene& scene) {
                                        {{0, 1}, {0, 1}, {0, 1}, {36, -80}, {150, 150}});
         s.buttonDaubers = &RoundButton(safe, "buttonDaubers", "sprites/map/icon_dauber.svg", Tr("loctxt_daubers"),
                                        {{1, 1}, {1, 1}, {1, 1}, {-36, -80}, {150, 150}});
+        // Under the quest switch, where the right-hand column has room.
+        Pop_Scene_HelpButton::Place(safe, HelpScreen::LevelSelect, {{1, 0}, {1, 0}, {1, 0}, {-44, 262}, {134, 134}});
         BuildNewLevelBanner(safe);
         BuildQuestCompletePopup(safe, s);
         s.treasuresOverlay = &UI_TreasuresOverlay::Build(scene);

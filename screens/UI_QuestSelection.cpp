@@ -18,6 +18,7 @@
 #include "services/ZvAnalytics.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/MenuScene.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "ui/SceneNames.h"
 #include "ui/UIHelper.h"
 #include "ui/UI_Animator.h"
@@ -190,6 +191,7 @@ void UI_QuestSelection::Build(core::Scene& scene) {
         back.gameObject().addComponent<ButtonAnimator>();
         s.buttonBack = &back;
         s.controllerBackButtonGO = &back.gameObject();
+        Pop_Scene_HelpButton::Place(safe, HelpScreen::LandSelect, Place::topLeft({894, 48}, {150, 150}));
         BuildNewLandBanner(safe);
         BuildFirstTimeOverlay(safe, s);
     });

@@ -25,6 +25,7 @@
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/MenuScene.h"
+#include "ui/Pop_Scene_HelpButton.h"
 #include "ui/SKUHelper.h"
 #include "ui/SceneNames.h"
 #include "ui/UIHelper.h"
@@ -77,6 +78,7 @@ void UI_TitleScreen::update(float dt) {
     const bool overlayOpen = !GlobalUIController::overlayStack.empty();
     const bool overlayWasOpen = overlayOpenLastFrame_;
     overlayOpenLastFrame_ = overlayOpen;
+    if (BackClosedHelpPanel()) return;
     if (!SKUHelper::IsMobile() || !core::input().backPressed() || overlayOpen || overlayWasOpen) return;
     if (!backToQuitOverlay) return;
     if (backToQuitOverlay->IsShowing()) {
@@ -102,6 +104,8 @@ void UI_TitleScreen::Build(core::Scene& scene) {
         t.flagImage = &FlagArt::FlagOnRoundButton(flags.gameObject(), GameVars::GetCurrentLanguage());
         t.shownLanguage_ = static_cast<int>(GameVars::GetCurrentLanguage());
         t.buttonFlags = &flags;
+        // Top left, clear of the coin box on the right.
+        Pop_Scene_HelpButton::Place(safe, HelpScreen::Title, Place::topLeft({36, 56}, {150, 150}));
 
         // The prompt: a dark rounded bar near the bottom; a tap on it
         // takes it down.

@@ -134,6 +134,18 @@ void Pop_HelpOverlay::ClosePressed(core::GameObject* /*go*/) {
     gameObject().destroy();
 }
 
+bool Pop_HelpOverlay::CloseNewestIn(core::GameObject& root) {
+    Pop_HelpOverlay* newest = nullptr;
+    for (Pop_HelpOverlay* panel : root.getComponentsInChildren<Pop_HelpOverlay>()) {
+        // The help overlay scene's own panel closes through its back button.
+        if (panel->onClose || panel->isDestroyed() || panel->gameObject().isDestroyed()) continue;
+        if (panel->gameObject().activeInHierarchy()) newest = panel;
+    }
+    if (!newest) return false;
+    newest->ClosePressed(nullptr);
+    return true;
+}
+
 void Pop_HelpOverlay::NextPressed() {
     currentPage = std::min(currentPage + 1, PageCount() - 1);
     UpdatePaging();

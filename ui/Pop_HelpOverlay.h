@@ -46,6 +46,10 @@ public:
     // Keeps every page and shows the first (the overlay scene's panel).
     void InitAllPages();
     void ClosePressed(core::GameObject* go);
+    // Closes the newest open in-screen panel under `root` (the one drawn on
+    // top); false when none is open. The device back key closes a help
+    // panel before it leaves the screen the panel explains.
+    static bool CloseNewestIn(core::GameObject& root);
     // Shows only the pages of screenToShow (the others stay, hidden).
     void ShowScreen();
     void NextPressed();

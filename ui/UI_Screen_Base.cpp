@@ -7,6 +7,7 @@
 #include "core/Time.h"
 #include "core/ui/PointerHandlers.h"
 #include "ui/GlobalUIController.h"
+#include "ui/Pop_HelpOverlay.h"
 #include "ui/SKUHelper.h"
 
 OwnerRef::OwnerRef(UI_Screen_Base* s) : ptr_(s) {
@@ -44,10 +45,17 @@ void UI_Screen_Base::DisableChild(const std::string& buttonName) {
 // and a press in such a frame would be lost.
 void UI_Screen_Base::update(float) { CheckBackKey(); }
 
+bool UI_Screen_Base::BackClosedHelpPanel() const { return helpClosedFrame_ == core::time().frameCount; }
+
 void UI_Screen_Base::CheckBackKey() {
     const uint64_t frame = core::time().frameCount;
     if (backKeyFrame_ == frame) return;  // called twice in a frame: still one click
-    if (!SKUHelper::IsMobile() || !controllerBackButtonGO || !core::input().backPressed()) return;
+    if (!SKUHelper::IsMobile() || !core::input().backPressed()) return;
+    if (Pop_HelpOverlay::CloseNewestIn(gameObject())) {
+        backKeyFrame_ = helpClosedFrame_ = frame;
+        return;
+    }
+    if (!controllerBackButtonGO) return;
     backKeyFrame_ = frame;
     // Deliver a click exactly as a tap would: the first object up the tree
     // that handles clicks gets it.

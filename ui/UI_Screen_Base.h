@@ -7,6 +7,7 @@
 // Ownership: a component of the screen's root object, alive as long as the
 // screen's scene. The navigator keeps weak references (OwnerRef) to owners
 // of open overlays, since a screen may go before its overlay closes.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,11 +61,16 @@ public:
     void update(float dt) override;
 
     // Clicks controllerBackButtonGO when the device back key went down this
-    // frame (at most once per frame).
+    // frame (at most once per frame). An open help panel inside the screen
+    // takes the press instead: it closes, and the screen stays.
     void CheckBackKey();
+    // The back key went down this frame and closed a help panel; screens
+    // with their own back-key handling leave that press alone.
+    bool BackClosedHelpPanel() const;
 
 private:
     friend class OwnerRef;
     std::shared_ptr<int> alive_;
     uint64_t backKeyFrame_ = 0;
+    uint64_t helpClosedFrame_ = UINT64_MAX;
 };
