@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/ui/Button.h"
 #include "round/GameControllerScript.h"
+#include "round/LevelController_Bingo.h"
 #include "ui/UIHelper.h"
 
 HUDControllerScript* HUDControllerScript::Script() {
@@ -55,5 +56,8 @@ void HUDControllerScript::SetVisible(bool vis) { gameObject().setActive(vis); }
 void HUDControllerScript::ToggleVisible() { gameObject().setActive(!gameObject().activeSelf()); }
 
 void HUDControllerScript::update(float) {
+    // While the first-time help is up the back key closes it; it must not
+    // pause the round under it as well.
+    if (LevelController_Bingo* round = LevelController_Bingo::Inst(); round && round->IsShowingHelp()) return;
     if (buttonPause && core::engine().system<core::Input>() && core::input().backPressed()) buttonPause->press();
 }

@@ -206,9 +206,33 @@ void LevelController_Bingo::SetLevelTexts() {
 }
 
 void LevelController_Bingo::InitHelp() {
-    helpState = 0;
-    GameVars::bingo.saveState.hasShownIngameHelp = true;
+    SaveState_GameVars& save = GameVars::bingo.saveState;
+    // A new player's first round from the menus opens the help book before
+    // the countdown, so the first balls are not called while they read.
+    // Developer starts and auto-play skip it.
+    const bool firstRound = !save.hasShownIngameHelp && GameVars::hasComeFromUI && !useAutoPlay;
+    helpState = firstRound && core::engine().scenes().isRegistered(SceneNames::kHelpOverlay) ? 1 : 0;
+    save.hasShownIngameHelp = true;
 }
+
+void LevelController_Bingo::UpdateHelp() {
+    const auto& open = GlobalUIController::overlayStack;
+    const bool helpOpen = std::find(open.begin(), open.end(), SceneNames::kHelpOverlay) != open.end();
+    if (helpState == 1) {
+        // Refused while the round's own screen change still holds the gate.
+        if (!GlobalUIController::canPressButton) return;
+        GlobalUIController::StartOverlayDontCallThisDirectly(SceneNames::kHelpOverlay, nullptr);
+        helpState = 2;
+        // Opened with no owner: nobody hears it close, so the round watches.
+        return;
+    }
+    if (helpState == 2 && !helpOpen) {
+        helpState = 0;
+        StartCountdownTimer();
+    }
+}
+
+bool LevelController_Bingo::IsShowingHelp() const { return helpState != 0; }
 
 void LevelController_Bingo::StartCountdownTimer() {
     if (useAutoPlay || helpState != 0) return;
@@ -366,6 +390,11 @@ void LevelController_Bingo::update(float) {
         // Without the command-line driver, one auto-played round a frame.
         if (autoPlayNextRound_) StartNextAutoPlayRound();
         RunAutoPlayRoundToEnd();
+        return;
+    }
+    if (helpState != 0) {
+        // The back key belongs to the help book (its close button), not the round.
+        UpdateHelp();
         return;
     }
     if (!core::engine().system<core::Input>()) return;

@@ -106,6 +106,8 @@ public:
     bool hasGivenFreeNumber = false;
     int32_t levelDaubs = 0, levelGems = 0, levelCash = 0, levelLines = 0, levelPuzzlePieces = 0, levelKeys = 0,
             levelLandTokens = 0;
+    // The first-time help of a player's first round: 0 none, 1 waiting for
+    // the input gate to open it, 2 open. The countdown starts once it is 0.
     int32_t helpState = 0;
     float helpTimer = 0.f;
     AutoPlayStats autoplay;
@@ -113,6 +115,8 @@ public:
     int32_t cardSeed = 0;
 
     static LevelController_Bingo* Inst();
+    // The first-time help is up (or about to open); the countdown waits.
+    bool IsShowingHelp() const;
 
     // ---- called by the round's pieces ----
     void GetNumber(BingoCardNumber& cardNumber, bool isFreeNumber) override;
@@ -164,6 +168,9 @@ private:
     void ChooseLayout();
     void SetLevelTexts();
     void InitHelp();
+    // Opens the help book once the gate allows it; when it has closed,
+    // starts the countdown.
+    void UpdateHelp();
     void StartCountdownTimer();
     void SetCountdownSprite(int32_t index);
     void PlayGetReadySFX();
