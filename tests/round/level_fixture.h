@@ -5,6 +5,7 @@
 // or seconds and read the round's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ protected:
         GameVars::ConnectEngineClock();
         GameVars::SetTimeScale();
         GameVars::hasComeFromUI = true;
+        // A player past their first round: the first round's help book has
+        // its own tests.
+        GameVars::bingo.saveState.hasShownIngameHelp = true;
         GameControllerScript::isPaused = false;
         GlobalUIController::Reset();
         LevelController_Bingo::commandLine = {0, std::nullopt, std::nullopt};

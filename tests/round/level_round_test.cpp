@@ -286,5 +286,43 @@ TEST_F(LevelTest, PausePanelContinuesAndRestartsTheSameLevel) {
     EXPECT_EQ(again->levelInfoTextA->text.substr(again->levelInfoTextA->text.size() - 4), "5/80");
 }
 
+// The first round from the menus waits for the help book; a developer
+// start and a player who has seen it go straight to the countdown.
+TEST_F(LevelTest, OnlyAFirstRoundFromTheMenusOpensTheHelpBookBeforeTheCountdown) {
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        bool fromMenus;
+        bool opensHelp;
+    };
+    for (const Case c : {Case{"first round from the menus", false, true, true},
+                         Case{"help already seen", true, true, false},
+                         Case{"developer start", false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        GlobalUIController::Reset();
+        save().hasShownIngameHelp = c.shownBefore;
+        GameVars::hasComeFromUI = c.fromMenus;
+        LevelController_Bingo& round = StartRound();
+        Seconds(5);
+        const auto& open = GlobalUIController::overlayStack;
+        const bool helpOpen = std::find(open.begin(), open.end(), SceneNames::kHelpOverlay) != open.end();
+        EXPECT_EQ(helpOpen, c.opensHelp);
+        EXPECT_EQ(round.IsShowingHelp(), c.opensHelp);
+        EXPECT_EQ(round.state, c.opensHelp ? State::Countdown : State::InPlay) << "the balls wait while help is up";
+        EXPECT_TRUE(save().hasShownIngameHelp);
+        if (c.opensHelp) {
+            EXPECT_FALSE(round.pregameCountdownGO->activeSelf());
+            Key(SDLK_ESCAPE);  // the back key closes the book and does not pause
+            Frames(2);
+            EXPECT_FALSE(GameControllerScript::isPaused);
+            EXPECT_FALSE(round.IsShowingHelp());
+            Seconds(3.6);
+            EXPECT_EQ(round.state, State::InPlay);
+        }
+        engine().scenes().unloadAll();
+        Frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace leveltest

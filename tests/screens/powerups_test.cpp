@@ -123,6 +123,7 @@ TEST_F(PowerupsScreen, PlayWaitsForTheReelAndCarriesOnlySpunSlots) {
 
 TEST_F(PowerupsScreen, TheRoundsMeterShowsTheFirstPick) {
     save().cash = 1000;
+    save().hasShownIngameHelp = true;  // past the first round's help book
     auto& u = OpenPowerups();
     ASSERT_TRUE(Tap("PowerupSlot_2"));
     WaitForStop(*u.powerupIcons[1]);
