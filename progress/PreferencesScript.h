@@ -24,6 +24,11 @@ public:
     // Writes the setting; other settings in the file are kept. False (and an
     // error log line) when the file could not be written.
     static bool Save();
+    // Reads the stored setting back (start-up), so the sound and controls
+    // screen keeps its values across runs. A missing setting keeps the
+    // defaults; a value out of 0 ... 1 loads as the nearest valid one and an
+    // unknown method as Tilt, each with a log line.
+    static void Load();
     // "<save folder>/Settings.txt": one "key=value" line per stored setting.
     static std::string SettingsFileName();
 };

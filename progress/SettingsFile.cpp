@@ -15,8 +15,10 @@ std::optional<std::string> Read(const std::string& key) {
     if (!text) return std::nullopt;
     const std::string prefix = key + "=";
     std::istringstream in(*text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();  // a file saved with CR LF
         if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    }
     return std::nullopt;
 }
 

@@ -19,6 +19,7 @@
 #include "screens/UI_ControlsSelectOverlay.h"
 #include "screens/UI_Credits.h"
 #include "screens/UI_Languages.h"
+#include "screens/UI_Options.h"
 #include "screens/UI_OptionsMenuOverlay.h"
 #include "screens/UI_SplashScreen.h"
 #include "screens/UI_ViewUnlocks.h"
@@ -45,6 +46,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kCreditsOverlay, K::Overlay, UI_Credits::Build, true},
     ScreenListEntry{SN::kClearSaveGameOverlay, K::Overlay, UI_ClearSaveGame::Build, true},
     ScreenListEntry{SN::kLanguages, K::Screen, UI_Languages::Build, true},
+    ScreenListEntry{SN::kOptions, K::Screen, UI_Options::Build, true},
     ScreenListEntry{SN::kViewUnlocks, K::Screen, UI_ViewUnlocks::Build, true},
     ScreenListEntry{SN::kWheelOfFortune, K::Screen, UI_WheelOfFortune::Build, true},
     ScreenListEntry{SN::kLandSelection, K::Screen, UI_QuestSelection::Build, true},

@@ -15,6 +15,8 @@ bool Registered(const char* scene) { return core::hasEngine() && core::engine().
 void UI_OptionsMenuOverlay::WireOwnButtons() {
     if (buttonClearSave) UIHelper::AddButton(buttonClearSave, [this](core::GameObject* go) { ClearLevelsPressed(go); });
     if (buttonLanguage) UIHelper::AddButton(buttonLanguage, [this](core::GameObject* go) { LanguagePressed(go); });
+    if (buttonSoundControls)
+        UIHelper::AddButton(buttonSoundControls, [this](core::GameObject* go) { SoundControlsPressed(go); });
 }
 
 void UI_OptionsMenuOverlay::TakePositions() {
@@ -24,14 +26,18 @@ void UI_OptionsMenuOverlay::TakePositions() {
 
 void UI_OptionsMenuOverlay::ClearLevelsPressed(core::GameObject*) { StartOverlay(SceneNames::kClearSaveGameOverlay); }
 
-// The languages screen replaces the current one (the back key or a choice
-// comes back to it); the menu closes first, so no overlay is left on the
-// navigator's stack.
-void UI_OptionsMenuOverlay::LanguagePressed(core::GameObject*) {
+// The languages and the sound and controls screens replace the current one
+// (the back key or a choice comes back to it); the menu closes first, so no
+// overlay is left on the navigator's stack.
+void UI_OptionsMenuOverlay::LanguagePressed(core::GameObject*) { CloseAndStartScreen(SceneNames::kLanguages); }
+
+void UI_OptionsMenuOverlay::SoundControlsPressed(core::GameObject*) { CloseAndStartScreen(SceneNames::kOptions); }
+
+void UI_OptionsMenuOverlay::CloseAndStartScreen(const char* screen) {
     if (!GlobalUIController::canPressButton) return;
     PopOverlayPressed(nullptr);
     slide.state = SlideInPanel::kClosed;
-    GlobalUIController::StartScreen(SceneNames::kLanguages, 0.3f, true);
+    GlobalUIController::StartScreen(screen, 0.3f, true);
 }
 
 void UI_OptionsMenuOverlay::BuildControlsOverlayScene(core::Scene& scene) {
@@ -45,6 +51,8 @@ void UI_OptionsMenuOverlay::Build(core::Scene& scene) {
     MenuScene::Overlay<UI_OptionsMenuOverlay>(scene, {"UI_OptionsMenuOverlay"}, [](UI_OptionsMenuOverlay& o, const MenuScene::Frame& f) {
         std::vector<Row> rows{{"buttonControls", "sprites/ui/icon_settings.svg", D::Blue, "loctxt_settings"}};
         if (Registered(SceneNames::kLanguages)) rows.push_back({"buttonLanguage", "sprites/ui/icon_language.svg", D::Teal, "loctxt_language"});
+        if (Registered(SceneNames::kOptions))
+            rows.push_back({"buttonSoundControls", "sprites/ui/icon_tilt.svg", D::Blue, "loctxt_sound_controls"});
         rows.push_back({"buttonAwards", "sprites/ui/icon_awards.svg", D::Orange, "loctxt_awards"});
         if (Registered(SceneNames::kHelpOverlay)) rows.push_back({"buttonHelp", "sprites/ui/icon_help.svg", D::Green, "loctxt_help"});
         rows.push_back({"buttonCredits", "sprites/ui/icon_credits.svg", D::Purple, "loctxt_credits"});
@@ -55,6 +63,7 @@ void UI_OptionsMenuOverlay::Build(core::Scene& scene) {
         for (core::ui::Button* b : parts.rows) {
             if (b->gameObject().name() == "buttonLanguage") o.buttonLanguage = b;
             else if (b->gameObject().name() == "buttonClearSave") o.buttonClearSave = b;
+            else if (b->gameObject().name() == "buttonSoundControls") o.buttonSoundControls = b;
         }
         // Development builds: the progress page, in the corner facing the close button.
         auto& unlocks = MenuLook::RoundButton(*parts.sliderGO, "buttonUnlocks", "sprites/ui/icon_gallery.svg",

@@ -1,7 +1,7 @@
 #pragma once
 // UI_OptionsMenuOverlay: the options menu that slides in from the right
 // over the title (scene "pop_scene_controls_overlay"): settings, language,
-// awards, help, credits and clear saved game. A tap beside the panel, its
+// sound and controls, awards, help, credits and clear saved game. A tap beside the panel, its
 // close button or the device back key slides it out again; it closes once
 // it is off the screen. The panel follows its two markers every frame, so
 // it keeps to the layout when the safe area changes.
@@ -19,6 +19,7 @@ public:
     core::GameObject* sliderOnMarkerGO = nullptr;
     core::ui::Button* buttonClearSave = nullptr;
     core::ui::Button* buttonLanguage = nullptr;
+    core::ui::Button* buttonSoundControls = nullptr;
 
     // The scene "pop_scene_controls_overlay": this menu, or the pause
     // overlay while the round is paused.
@@ -27,9 +28,13 @@ public:
 
     void ClearLevelsPressed(core::GameObject* go);
     void LanguagePressed(core::GameObject* go);
+    void SoundControlsPressed(core::GameObject* go);
 
 protected:
     void WireOwnButtons() override;
     void TakePositions() override;
     void FollowLayout() override { TakePositions(); }
+
+private:
+    void CloseAndStartScreen(const char* screen);
 };

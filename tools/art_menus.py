@@ -246,6 +246,14 @@ MIC_STAND = ['M26 42C26 58 36 68 48 68C60 68 70 58 70 42', 'M48 68V84', 'M34 86H
 HAND = ('M38 50V20C38 15 42 12 46 12C50 12 54 15 54 20V44L70 47C76 48 80 52 79 58L75 78C74 82 71 85 67 85H44'
         'C40 85 37 83 35 80L22 62C20 58 21 54 25 52C28 50 32 51 34 54L38 58Z')
 SPEEDO = ['M16 66C16 44 30 28 48 28C66 28 80 44 80 66', 'M48 66L64 44']
+# A phone (its screen cut out) with a motion arc either side.
+PHONE = ('M36 12H60C64 12 66 14 66 18V78C66 82 64 84 60 84H36C32 84 30 82 30 78V18C30 14 32 12 36 12Z'
+         'M36 22V68H60V22Z')
+PHONE_ARCS = ['M18 32C11 41 11 55 18 64', 'M78 32C85 41 85 55 78 64']
+# A gamepad: a cross and two buttons cut out of its body.
+JOYPAD = ('M26 28H70C81 28 88 40 88 54C88 67 84 76 77 76C71 76 67 70 62 64H34C29 70 25 76 19 76C12 76 8 67 8 54'
+          'C8 40 15 28 26 28Z'
+          'M25 40V47H18V55H25V62H33V55H40V47H33V40Z' + circle_d(63, 45, 5.5) + circle_d(73, 56, 5.5))
 
 
 def icon_items():
@@ -259,6 +267,9 @@ def icon_items():
         ('ui/icon_voice.svg', _glyph(fills=[MIC], strokes=MIC_STAND, width=7), 'white icon, caller voice (microphone)'),
         ('ui/icon_autodaub.svg', _glyph(fills=[HAND]), 'white icon, auto-daub assist (tapping hand)'),
         ('ui/icon_speed.svg', _glyph(strokes=SPEEDO, width=8), 'white icon, call speed (dial)'),
+        ('ui/icon_tilt.svg', _glyph(fills=[PHONE], strokes=PHONE_ARCS, width=7, evenodd=True),
+         'white icon, tilt controls and their sensitivity (phone in motion)'),
+        ('ui/icon_joypad.svg', _glyph(fills=[JOYPAD], evenodd=True), 'white icon, joypad controls (gamepad)'),
     ]
 
 

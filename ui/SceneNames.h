@@ -20,6 +20,7 @@ inline constexpr const char* kLevelOver = "UI_LevelOver";
 inline constexpr const char* kDaubers = "UI_Daubers";
 inline constexpr const char* kGallery = "UI_Gallery";
 inline constexpr const char* kLanguages = "UI_Languages";
+inline constexpr const char* kOptions = "UI_Options";  // master volume, sensitivity, control method
 inline constexpr const char* kRateApp = "UI_RateApp";
 inline constexpr const char* kViewUnlocks = "UI_ViewUnlocks";  // development builds
 // Overlays: added on top of the current screen, unloaded when closed.

@@ -258,9 +258,13 @@ int AudioSystem::startStream(const AudioSource* owner, Mix_Music* music, bool lo
     return kStreamChannel;
 }
 
+void AudioSystem::setMasterVolume(float volume) {
+    masterVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : 1.f;
+}
+
 void AudioSystem::setChannelLevels(int channel, float gain, float pan) {
     if (channel == kStreamChannel) {
-        streamGain_ = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
+        streamGain_ = (std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f) * masterVolume_;
         const int v = static_cast<int>(std::lround(streamGain_ * MixLimiter::kHeadroom * MIX_MAX_VOLUME));
         if (v != streamVolume_) {
             Mix_VolumeMusic(v);
@@ -269,7 +273,7 @@ void AudioSystem::setChannelLevels(int channel, float gain, float pan) {
         return;
     }
     if (channel < 0 || channel >= channelCount()) return;
-    const float g = std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f;
+    const float g = (std::isfinite(gain) ? std::clamp(gain, 0.f, 1.f) : 0.f) * masterVolume_;
     const PanGains p = panGains(pan);
     ChannelGain& cg = gains_[static_cast<size_t>(channel)];
     cg.left.store(g * p.left, std::memory_order_relaxed);

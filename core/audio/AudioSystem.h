@@ -58,6 +58,10 @@ public:
     static AudioSystem* instance();
 
     AudioMixer& mixer() { return mixer_; }
+    // The app's output level over every group, 0 ... 1 (values outside are
+    // clamped); it reaches sounds already playing with their next level update.
+    void setMasterVolume(float volume);
+    float masterVolume() const { return masterVolume_; }
     bool isOpen() const { return open_; }         // mixing, heard or not
     bool hasOutput() const { return output_; }    // a device that is heard
     const std::string& driverName() const { return driver_; }
@@ -125,6 +129,7 @@ private:
     unsigned deviceId_ = 0;
     int bufferFrames_ = 0;
     std::vector<Channel> channels_;
+    float masterVolume_ = 1.f;
     std::unique_ptr<ChannelGain[]> gains_;
     std::vector<AudioSource*> sources_;
     std::unique_ptr<AudioCapture> capture_;

@@ -5,6 +5,8 @@
 #include "audio_anim/SoundTable.h"
 #include "content/ImageLoader.h"
 #include "progress/AssistSettings.h"
+#include "progress/PreferencesScript.h"
+#include "core/audio/AudioSystem.h"
 #include "core/Engine.h"
 #include "services/GetAdvertisingID.h"
 #include "services/ZvAnalytics.h"
@@ -32,6 +34,9 @@ void CreateServiceObjects(core::Engine& engine) {
     ZvAnalytics::Inst();
     ZvLinks::platformIsIOS = [] { return SKUHelper::IsIOS(); };
     AssistSettings::Load();
+    // The sound and controls screen's values, and the master volume it sets.
+    PreferencesScript::Load();
+    if (auto* audio = core::audio::AudioSystem::instance()) audio->setMasterVolume(PreferencesScript::sfxVolume);
     engine.scenes().persistentScene().createRoot("GetAdvertisingID").addComponent<GetAdvertisingID>();
 }
 

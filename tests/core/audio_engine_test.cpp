@@ -362,6 +362,29 @@ TEST_F(AudioFixture, GroupParameterReachesPlayingChannelsEveryFrame) {
     EXPECT_EQ(sys().channelGains(sfx.channel()).left, 0.f);
 }
 
+// The app's master volume scales every group, sounds already playing
+// included, and is clamped to 0 ... 1.
+TEST_F(AudioFixture, MasterVolumeScalesEveryPlayingChannel) {
+    AudioMixer& m = sys().mixer();
+    auto& sfx = source(AudioClip::fromSamples("a", tone(2.f, 0.5f)));
+    auto& music = source(AudioClip::fromSamples("b", tone(2.f, 0.5f)));
+    sfx.outputAudioMixerGroup = m.findGroup("SFX");
+    music.outputAudioMixerGroup = m.findGroup("Music");
+    sfx.volume = 0.5f;
+    sfx.play();
+    music.play();
+    sys().setMasterVolume(0.5f);
+    eng->runFrames(1);
+    EXPECT_NEAR(sys().channelGains(sfx.channel()).left, 0.25f, 1e-6f);
+    EXPECT_NEAR(sys().channelGains(music.channel()).right, 0.5f, 1e-6f);
+    sys().setMasterVolume(3.f);
+    EXPECT_EQ(sys().masterVolume(), 1.f);
+    sys().setMasterVolume(-1.f);
+    eng->runFrames(1);
+    EXPECT_EQ(sys().channelGains(music.channel()).left, 0.f);
+    sys().setMasterVolume(1.f);
+}
+
 TEST_F(AudioFixture, ManySimultaneousSoundsGetChannelsAndDisablingStops) {
     AudioClip c = AudioClip::fromSamples("t", tone(1.f, 0.1f));
     std::vector<AudioSource*> all;

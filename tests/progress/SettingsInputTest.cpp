@@ -69,6 +69,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssistSettingsFile,
                                            AssistCase{"AutoDaub=0\n", false, false}, AssistCase{"AutoDaub=yes\n", false, true},
                                            AssistCase{"AutoDaub=\n", false, true}, AssistCase{"Other=1\n", false, false}));
 
+// The sound and controls screen's line is read back at start-up; values
+// out of range load as the nearest valid one, and a broken line keeps what
+// it cannot read.
+struct PreferencesCase {
+    const char* file;  // nullptr: no settings file
+    float volume;
+    float sensitivity;
+    PreferencesScript::ControlMethod method;
+    const char* logged;  // nullptr: no error line
+};
+
+class PreferencesFile : public ProgressTest, public ::testing::WithParamInterface<PreferencesCase> {};
+
+TEST_P(PreferencesFile, LoadsTheNearestValidValues) {
+    using M = PreferencesScript::ControlMethod;
+    if (GetParam().file) {
+        core::files::createDirectories(SaveData::GetSaveFilePathName());
+        ASSERT_TRUE(core::files::writeTextAtomic(PreferencesScript::SettingsFileName(), GetParam().file));
+    }
+    PreferencesScript::sfxVolume = 1.f;
+    PreferencesScript::sensitivity = 0.5f;
+    PreferencesScript::controlMethod = M::Tilt;
+    core::LogCapture log;
+    PreferencesScript::Load();
+    EXPECT_FLOAT_EQ(PreferencesScript::sfxVolume, GetParam().volume);
+    EXPECT_FLOAT_EQ(PreferencesScript::sensitivity, GetParam().sensitivity);
+    EXPECT_EQ(PreferencesScript::controlMethod, GetParam().method);
+    if (GetParam().logged) EXPECT_TRUE(log.contains(GetParam().logged)) << GetParam().logged;
+    else EXPECT_FALSE(log.contains("settings file:"));
+    PreferencesScript::sfxVolume = 1.f;
+    PreferencesScript::sensitivity = 0.5f;
+    PreferencesScript::controlMethod = M::Tilt;
+}
+
+using PM = PreferencesScript::ControlMethod;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreferencesFile,
+    ::testing::Values(PreferencesCase{nullptr, 1.f, 0.5f, PM::Tilt, nullptr},
+                      PreferencesCase{"PreferencesScript=0.25#0.75#Joypad\n", 0.25f, 0.75f, PM::Joypad, nullptr},
+                      PreferencesCase{"AutoDaub=1\r\nPreferencesScript=0#1#Tilt\r\n", 0.f, 1.f, PM::Tilt, nullptr},
+                      PreferencesCase{"PreferencesScript=1.5#-2#Tilt\n", 1.f, 0.f, PM::Tilt, "sound volume 1.5 is outside"},
+                      PreferencesCase{"PreferencesScript=loud#0.3#Joypad\n", 1.f, 0.3f, PM::Joypad, "is no number"},
+                      PreferencesCase{"PreferencesScript=0.4#0.6#Wiimote\n", 0.4f, 0.6f, PM::Tilt, "Wiimote\" is unknown"},
+                      PreferencesCase{"PreferencesScript=0.4#0.6\n", 1.f, 0.5f, PM::Tilt, "is not volume#sensitivity#method"}));
+
 TEST_F(ProgressTest, AssistSaveKeepsTheControlPreferencesLine) {
     ASSERT_TRUE(PreferencesScript::Save());
     AssistSettings::autoDaub = true;

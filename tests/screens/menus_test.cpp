@@ -8,6 +8,8 @@
 #include "menu_fixture.h"
 #include "progress/AssistSettings.h"
 #include "progress/PreferencesScript.h"
+#include "progress/SettingsFile.h"
+#include "core/audio/AudioSystem.h"
 #include "screens/ButtonFlag.h"
 #include "screens/SlideInPanel.h"
 #include "screens/UI_AwardsOverlay.h"
@@ -228,6 +230,36 @@ TEST_F(MenuTest, VolumeSlidersApplyAtOnceAndSaveWhenTheSettingsClose) {
     EXPECT_FLOAT_EQ(file.musicVolume, 0.5f);
     EXPECT_FLOAT_EQ(file.voVolume, 0.25f);
     GameVars::mixerVolumeHook = nullptr;
+}
+
+// The sound and controls screen: the method in use is ticked, the volume
+// slider is the app's master volume at once, and both values are stored
+// when the screen goes.
+TEST_F(MenuTest, SoundAndControlsScreenTicksTheMethodAndSetsTheMasterVolume) {
+    PreferencesScript::controlMethod = PreferencesScript::ControlMethod::Joypad;
+    PreferencesScript::sensitivity = 0.125f;
+    openScreen(SceneNames::kOptions);
+    auto* options = find<UI_Options>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->sfxSlider, nullptr);
+    ASSERT_NE(options->sensitivitySlider, nullptr);
+    EXPECT_TRUE(options->joypadTick->activeSelf());
+    EXPECT_FALSE(options->tiltTick->activeSelf());
+    EXPECT_EQ(options->sensitivityPercentText->text, "12%") << "12.5 rounds to the even 12";
+    options->sfxSlider->setValue(0.3f);
+    EXPECT_FLOAT_EQ(PreferencesScript::sfxVolume, 0.3f);
+    auto* audio = core::audio::AudioSystem::instance();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_FLOAT_EQ(audio->masterVolume(), 0.3f);
+    EXPECT_EQ(options->sfxPercentText->text, "30%");
+    options->sensitivitySlider->setValue(0.5f);
+    EXPECT_EQ(options->sensitivityPercentText->text, "50%");
+    openScreen(SceneNames::kTitle);
+    EXPECT_EQ(SettingsFile::Read(PreferencesScript::key), "0.3#0.5#Joypad");
+    PreferencesScript::sfxVolume = 1.f;
+    PreferencesScript::sensitivity = 0.5f;
+    PreferencesScript::controlMethod = PreferencesScript::ControlMethod::Tilt;
+    audio->setMasterVolume(1.f);
 }
 
 TEST_F(MenuTest, AutoDaubSwitchGoesToTheSettingsFileNotTheSave) {
