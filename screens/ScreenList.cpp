@@ -21,6 +21,7 @@
 #include "screens/UI_Languages.h"
 #include "screens/UI_Options.h"
 #include "screens/UI_OptionsMenuOverlay.h"
+#include "screens/UI_RateApp.h"
 #include "screens/UI_SplashScreen.h"
 #include "screens/UI_ViewUnlocks.h"
 #include "screens/UI_TitleScreen.h"
@@ -47,6 +48,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kClearSaveGameOverlay, K::Overlay, UI_ClearSaveGame::Build, true},
     ScreenListEntry{SN::kLanguages, K::Screen, UI_Languages::Build, true},
     ScreenListEntry{SN::kOptions, K::Screen, UI_Options::Build, true},
+    ScreenListEntry{SN::kRateApp, K::Screen, UI_RateApp::BuildScreen, true},
     ScreenListEntry{SN::kViewUnlocks, K::Screen, UI_ViewUnlocks::Build, true},
     ScreenListEntry{SN::kWheelOfFortune, K::Screen, UI_WheelOfFortune::Build, true},
     ScreenListEntry{SN::kLandSelection, K::Screen, UI_QuestSelection::Build, true},

@@ -3,6 +3,7 @@
 #include "screens/UI_Credits.h"
 
 #include "screens/MenuLook.h"
+#include "screens/UI_RateApp.h"
 #include "services/ZvAnalytics.h"
 #include "services/ZvLinks.h"
 #include "ui/ButtonAnimator.h"
@@ -49,7 +50,10 @@ void UI_Credits::Build(core::Scene& scene) {
         o.buttonPellinor = &MenuLook::PillButton(panel, "buttonPellinor", MenuLook::Pill::Blue, {0.5f, 0}, 0.92f, "Pellinor", {-205, 920});
         o.buttonBrackenloom =
             &MenuLook::PillButton(panel, "buttonBrackenloom", MenuLook::Pill::Orange, {0.5f, 0}, 0.92f, "Brackenloom", {205, 920});
-        auto& thanks = MenuLook::PanelText(panel, "thanks", "loctxt_credits_thanks", 46, Place::top(1080, {760, 130}));
+        auto& thanks = MenuLook::PanelText(panel, "thanks", "loctxt_credits_thanks", 46, Place::top(1000, {760, 100}));
         thanks.color = MenuLook::kBrandDeep;
+        // Beside the thanks, the way to the rate prompt.
+        auto& rate = MenuLook::PillButton(panel, "buttonRateApp", MenuLook::Pill::Green, {0.5f, 0}, 0.92f, "loctxt_rate_now", {0, 1195});
+        rate.gameObject().addComponent<UI_RateAppButton>().button = &rate;
     });
 }

@@ -8,7 +8,11 @@
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
 #include "screens/MenuLook.h"
+#include "services/ZvAnalytics.h"
 #include "services/ZvLinks.h"
+#include "ui/GlobalUIController.h"
+#include "ui/MenuScene.h"
+#include "ui/SceneNames.h"
 #include "ui/SKUHelper.h"
 #include "ui/UIHelper.h"
 
@@ -21,6 +25,11 @@ int UI_RateApp::ShownIndexFor(int count) {
 }
 
 void UI_RateApp::start() {
+    if (askedByPlayer) {
+        if (!innerGO) BuildLook();
+        Show(0);
+        return;
+    }
     SaveState_GameVars& s = GameVars::bingo.saveState;
     if (SKUHelper::IsIOS() || s.beenRated) {
         NoShow();
@@ -51,7 +60,7 @@ core::Task UI_RateApp::AppearCR(int index) {
     gameObject().setAsLastSibling();
     if (backgroundGO) backgroundGO->setActive(false);
     if (innerGO) innerGO->setActive(false);
-    co_await core::waitSeconds(kAppearDelay);
+    if (!askedByPlayer) co_await core::waitSeconds(kAppearDelay);
     if (backgroundGO) backgroundGO->setActive(true);
     float scale = 0.1f;
     for (;;) {
@@ -65,7 +74,16 @@ core::Task UI_RateApp::AppearCR(int index) {
     }
 }
 
-void UI_RateApp::NoPressed(core::GameObject*) { gameObject().setActive(false); }
+void UI_RateApp::NoPressed(core::GameObject*) { Leave(); }
+
+void UI_RateApp::Leave() {
+    if (!askedByPlayer) {
+        gameObject().setActive(false);
+        return;
+    }
+    if (GlobalUIController::screenStack.empty()) gameObject().setActive(false);  // opened by --scene: nowhere to go back to
+    else GlobalUIController::PopScreen(0.3f);
+}
 
 void UI_RateApp::YesPressed(core::GameObject*) {
     ZvLinks::DoRateAppLink();
@@ -80,7 +98,7 @@ core::Task UI_RateApp::RemoveCR() {
     buttonNo = buttonYes = nullptr;
     if (textInfo) textInfo->text = LocalizationDatabase::TranslateString(loctxt_rateapp_thank_you);
     co_await core::waitSeconds(kThanksSeconds);
-    gameObject().setActive(false);
+    Leave();
 }
 
 UI_RateApp& UI_RateApp::Build(core::GameObject& parent) {
@@ -110,4 +128,28 @@ void UI_RateApp::BuildLook() {
                                       LocalizationDatabase::TranslateString("loctxt_rate_now"), {-205, 650});
     buttonNo = &MenuLook::PillButton(inner, "buttonNo", MenuLook::Pill::Blue, {0.5f, 0}, 0.95f,
                                      LocalizationDatabase::TranslateString("loctxt_not_now"), {205, 650});
+}
+
+void UI_RateApp::BuildScreen(core::Scene& scene) {
+    MenuScene::Screen<UI_RateAppScreen>(scene, {"UI_RateAppScreen"}, [](UI_RateAppScreen& screen, const MenuScene::Frame& f) {
+        MenuScene::BackButton(f.safeArea, screen);
+        UI_RateApp::Build(f.safeArea).askedByPlayer = true;
+    });
+}
+
+void UI_RateAppScreen::InitScreen() {
+    InitScreenBase();
+    ZvAnalytics::LogScreen("RateApp");
+}
+
+void UI_RateAppButton::start() {
+    UIHelper::AddButton(button, [this](core::GameObject* go) { ButtonPressed(go); });
+}
+
+// A screen change leaves no overlay behind: the ones this button sits in
+// (the credits over the options menu) close first.
+void UI_RateAppButton::ButtonPressed(core::GameObject*) {
+    if (!GlobalUIController::canPressButton) return;
+    while (!GlobalUIController::overlayStack.empty()) GlobalUIController::PopOverlay();
+    GlobalUIController::StartScreen(SceneNames::kRateApp, 0.3f, true);
 }

@@ -6,8 +6,16 @@
 // and never asks again; Not now closes it until the next step of the table.
 // On iOS it never asks and never counts.
 //
-// Ownership: a component of the prompt's object in the title scene; the
-// body, the dimmed background and the buttons are its children.
+// On its own screen ("UI_RateApp", opened by UI_RateAppButton) the player
+// has asked to rate: the prompt comes up at once, counts nothing, and Not
+// now or the thanks after Rate now go back to the screen it came from.
+//
+// UI_RateAppButton: a button that opens that screen (from the credits),
+// closing the overlays it sits in first.
+//
+// Ownership: a component of the prompt's object in the title scene or the
+// rate screen; the body, the dimmed background and the buttons are its
+// children.
 #include <array>
 
 #include "core/Component.h"
@@ -15,6 +23,8 @@
 #include "core/Task.h"
 #include "core/ui/Button.h"
 #include "core/ui/Text.h"
+#include "core/Scene.h"
+#include "ui/UI_Screen_Base.h"
 
 class UI_RateApp : public core::Component {
 public:
@@ -33,12 +43,16 @@ public:
     core::ui::Text* textInfo = nullptr;
     core::GameObject* innerGO = nullptr;
     core::GameObject* backgroundGO = nullptr;
+    // Opened by the player on the rate screen rather than by the count.
+    bool askedByPlayer = false;
 
     // The table position whose entry is `count`, or -1.
     static int ShownIndexFor(int count);
     // The prompt over the whole of `parent`; its body is made only when it
     // asks.
     static UI_RateApp& Build(core::GameObject& parent);
+    // The scene "UI_RateApp": the menu background with the prompt asked at once.
+    static void BuildScreen(core::Scene& scene);
     void BuildLook();
 
     void Show(int shownTimeIndex);
@@ -51,4 +65,19 @@ public:
 private:
     core::Task AppearCR(int index);
     core::Task RemoveCR();
+    void Leave();
+};
+
+class UI_RateAppButton : public core::Component {
+public:
+    core::ui::Button* button = nullptr;
+    void start() override;
+    void ButtonPressed(core::GameObject* go);
+};
+
+// The rate screen's own component: the frame's back control and the back
+// key lead where the player came from.
+class UI_RateAppScreen : public UI_Screen_Base {
+public:
+    void InitScreen() override;
 };
