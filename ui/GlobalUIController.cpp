@@ -109,6 +109,8 @@ void GlobalUIController::Reset() {
     screenChangePending = false;
     screenChangeFrom.clear();
     screenChangePushed = false;
+    backKeyFrame = UINT64_MAX;
+    backKeyScene.clear();
     genericNotificationTitle.clear();
     genericNotificationMessage.clear();
     genericNotificationTime = 0;

@@ -13,6 +13,7 @@
 // registered is found out when its load is due: an error line names it, the
 // screen that was showing uncovers again with its name and back stack, and
 // the gate opens. An overlay nobody registered is refused at once.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ public:
     // the change pushed it on the back stack (undone if the load fails).
     static inline std::string screenChangeFrom;
     static inline bool screenChangePushed = false;
+    // The back key belongs to the newest overlay while one is open: the
+    // overlay scene that was newest when the frame's first screen looked at
+    // the key (so an overlay that closes on it does not pass it on to the
+    // one below in the same frame). Empty: no overlay, every screen answers.
+    static inline uint64_t backKeyFrame = UINT64_MAX;
+    static inline std::string backKeyScene;
     static inline std::string genericNotificationTitle;
     static inline std::string genericNotificationMessage;
     static inline float genericNotificationTime = 0;

@@ -51,6 +51,15 @@ void UI_Screen_Base::CheckBackKey() {
     const uint64_t frame = core::time().frameCount;
     if (backKeyFrame_ == frame) return;  // called twice in a frame: still one click
     if (!SKUHelper::IsMobile() || !core::input().backPressed()) return;
+    if (GlobalUIController::backKeyFrame != frame) {
+        GlobalUIController::backKeyFrame = frame;
+        const auto& open = GlobalUIController::overlayStack;
+        GlobalUIController::backKeyScene = open.empty() ? std::string() : open.back();
+    }
+    if (!GlobalUIController::backKeyScene.empty()) {
+        const core::Scene* scene = gameObject().scene();
+        if (!scene || scene->name() != GlobalUIController::backKeyScene) return;
+    }
     if (Pop_HelpOverlay::CloseNewestIn(gameObject())) {
         backKeyFrame_ = helpClosedFrame_ = frame;
         return;

@@ -331,33 +331,47 @@ TEST_P(NotificationTest, ClosesItselfWhenItsTimeIsUp) {
 INSTANTIATE_TEST_SUITE_P(Times, NotificationTest, ::testing::Values(NoteCase{0.f, 1}, NoteCase{0.5f, 30}));
 
 // ---- device back key -----------------------------------------------------------
-TEST_F(FrameworkTest, BackKeyClicksTheBackButtonOfScreenAndOverlayOnce) {
+// One press answers once, in the newest layer only: the open overlay, not
+// the screen under it (nor an overlay below it), and not again in the same
+// frame once that overlay has closed on it.
+TEST_F(FrameworkTest, BackKeyClicksOnlyTheNewestOverlaysBackButtonOnce) {
     startOn("S_T");
     screen("S_T")->StartOverlay("O_A");
     settle();
-    int screenClicks = 0, overlayClicks = 0;
-    auto addBack = [](UI_Screen_Base& owner, int& counter) {
+    overlay("O_A")->StartOverlay("O_B");
+    settle();
+    int screenClicks = 0, clicksA = 0, clicksB = 0;
+    auto addBack = [](UI_Screen_Base& owner, int& counter, bool closes) {
         auto& go = owner.gameObject().addChild("back");
         go.addComponent<core::ui::RectTransform>();
-        go.addComponent<core::ui::Button>().onClick.addListener([&counter] { ++counter; });
+        go.addComponent<core::ui::Button>().onClick.addListener([&counter, closes] {
+            ++counter;
+            if (closes) GlobalUIController::PopOverlay();
+        });
         owner.controllerBackButtonGO = &go;
     };
-    addBack(*screen("S_T"), screenClicks);
-    addBack(*overlay("O_A"), overlayClicks);
-    // A long frame runs several fixed steps: still one click each.
+    addBack(*screen("S_T"), screenClicks, false);
+    addBack(*overlay("O_A"), clicksA, true);
+    addBack(*overlay("O_B"), clicksB, true);
+    // A long frame runs several fixed steps: still one click, in O_B.
     core::input().injectKey(SDLK_ESCAPE);
     engine->frame(0.1f, false);
-    EXPECT_EQ(screenClicks, 1);
-    EXPECT_EQ(overlayClicks, 1);
+    EXPECT_EQ(clicksB, 1);
+    EXPECT_EQ(clicksA, 0) << "O_B closed on this press; O_A must not close on it too";
+    EXPECT_EQ(screenClicks, 0);
     frames(3);
-    EXPECT_EQ(screenClicks, 1);
-    // Paused, no fixed step runs; the key still answers.
+    // Paused, no fixed step runs; the key still answers, now in O_A.
     core::time().timeScale = 0;
     core::input().injectKey(SDLK_AC_BACK);
     frames();
     core::time().timeScale = 1;
-    EXPECT_EQ(screenClicks, 2);
-    EXPECT_EQ(overlayClicks, 2);
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(screenClicks, 0);
+    frames(3);
+    core::input().injectKey(SDLK_ESCAPE);
+    frames();
+    EXPECT_EQ(screenClicks, 1) << "with no overlay open the screen answers";
+    EXPECT_EQ(clicksA + clicksB, 2);
 }
 
 // Frames at 60 Hz do not all run a fixed step; a press in any of them counts,
