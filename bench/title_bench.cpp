@@ -5,11 +5,15 @@
 //   - the first drawn title frame after process start, with the splash's
 //     intro skipped (its animation time is design, not cost),
 //   - the title's own part: scene build (with its menu background and
-//     required objects) and its first draw.
+//     required objects) and its first draw,
+//   - the first complete title picture (its menu background, read and
+//     decoded on a worker, drawn too): the process's CPU time (every thread)
+//     and the wall time from process start. Measure on a quiet machine.
 // Usage: bench_title_bench [runs]   (default 5; the first run is the cold one)
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +29,8 @@
 #include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
 #include "ui/ScreenFramework.h"
+#include "ui/UI_LoadBackgroundImage.h"
+#include "core/ui/RawImage.h"
 
 namespace {
 
@@ -42,6 +48,19 @@ double msSinceProcessStart() {
 }
 
 bool titleLoaded(core::Engine& eng) { return eng.scenes().getScene(SceneNames::kTitle) != nullptr; }
+
+// CPU time of every thread of the process since it started.
+double cpuMsSinceProcessStart() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The title's picture is complete once its menu background has arrived.
+bool backgroundArrived(core::Engine& eng) {
+    auto* bg = eng.scenes().findComponent<UI_LoadBackgroundImage>();
+    return bg && bg->backgroundRawImage && static_cast<bool>(bg->backgroundRawImage->texture);
+}
 
 }  // namespace
 
@@ -77,12 +96,27 @@ int main(int argc, char** argv) {
     eng->frame(1.f / 60.f, true);
     const double titleMs = msSinceProcessStart();
     const double firstDraw = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double titleDrawnAt = since();
+    // Frames go on (as fast as they run) until the background has come from
+    // its worker; then the complete picture is drawn.
+    int waitFrames = 0;
+    while (!backgroundArrived(*eng) && waitFrames < 100000) {
+        eng->frame(1.f / 60.f, false);
+        ++waitFrames;
+    }
+    eng->frame(1.f / 60.f, true);
+    const double completeCpuMs = cpuMsSinceProcessStart();
+    const double completeMs = msSinceProcessStart();
+    const bool complete = backgroundArrived(*eng);
     std::printf("first drawn splash frame: %.1f ms after process start (before main %.0f ms)\n", splashMs, atMain);
     std::printf("first drawn title frame:  %.1f ms after process start, splash intro skipped (target < 150 ms)\n", titleMs);
     std::printf("  of which: engine %.1f ms, start-up objects %.1f ms, splash build %.1f ms, splash draw %.1f ms,\n"
                 "  title load %.1f ms, title's first drawn frame %.1f ms\n",
                 engineMs, installMs - engineMs, splashBuildMs - installMs, splashDrawnMs - splashBuildMs,
-                since() - splashDrawnMs - firstDraw, firstDraw);
+                titleDrawnAt - splashDrawnMs - firstDraw, firstDraw);
+    std::printf("first complete title picture (menu background in): CPU %.1f ms, wall %.1f ms after process start%s "
+                "(target < 150 ms)\n",
+                completeCpuMs, completeMs, complete ? "" : " -- the background never arrived");
 
     // The title's scene build and first draw again, warm (content caches
     // filled), as when the player comes back to it.
