@@ -4,6 +4,7 @@
 #include "audio_anim/MusicController.h"
 #include "audio_anim/SoundTable.h"
 #include "content/ImageLoader.h"
+#include "content/ImagePreloader.h"
 #include "progress/AssistSettings.h"
 #include "progress/PreferencesScript.h"
 #include "core/audio/AudioSystem.h"
@@ -38,6 +39,8 @@ void CreateServiceObjects(core::Engine& engine) {
     PreferencesScript::Load();
     if (auto* audio = core::audio::AudioSystem::instance()) audio->setMasterVolume(PreferencesScript::sfxVolume);
     engine.scenes().persistentScene().createRoot("GetAdvertisingID").addComponent<GetAdvertisingID>();
+    // The custom dauber pictures, offered to the dauber lookup once read.
+    engine.scenes().persistentScene().createRoot("ImagePreloader").addComponent<ImagePreloader>();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include "content/ImageLoader.h"
+#include "content/ImagePreloader.h"
+#include "progress/GameVars_Bingo.h"
+#include "progress/GlobalDatabase.h"
 #include "core/EngineSetup.h"
 #include "core/Files.h"
 #include "core/Log.h"
@@ -188,6 +191,49 @@ TEST_F(ImageLoaderTest, ExistenceTests) {
     EXPECT_TRUE(ImageLoader::FileExistsBlocking("Sets/Info", ".txt"));
     EXPECT_TRUE(log.contains("total path " + dir + "/Sets/Info.txt"));
     core::files::setContentRoot(dir);
+}
+
+// The custom dauber pictures: 80 entries in set, path, number order; a
+// missing file leaves none at its place and the lookup falls back to the
+// built-in mark there, while the pictures that exist replace theirs.
+TEST_F(ImageLoaderTest, PreloaderOffersTheShippedDauberPicturesToTheLookup) {
+    std::filesystem::create_directories(dir + "/Sets/Set2");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 160, 90, 255));
+    for (const char* name : {"/Sets/Set1/daub1.png", "/Sets/Set1/daub20.png", "/Sets/Set2/daub3.png"})
+        IMG_SavePNG(s, (dir + name).c_str());
+    SDL_FreeSurface(s);
+    const auto& defaults = GlobalDatabase::GetAsset().bingoGlobalDatabase.defaultDauberSprites;
+    ASSERT_GT(defaults.size(), 22u);
+    EXPECT_EQ(GameVars_Bingo::GetDauberSprite(1, 2), defaults[22]) << "no preloader: the built-in mark";
+
+    auto& go = engine->scenes().persistentScene().createRoot("ImagePreloader");
+    auto& pre = go.addComponent<ImagePreloader>();
+    EXPECT_EQ(ImagePreloader::Inst(), &pre);
+    for (int i = 0; i < 4000 && !pre.IsDone(); ++i) {
+        core::workers().drain();
+        engine->runFrames(1);
+    }
+    ASSERT_TRUE(pre.IsDone());
+    ASSERT_EQ(pre.customDauberSprites.size(), 80u);
+    struct Case {
+        int entry;
+        bool present;
+        const char* file;
+    };
+    for (const Case c : {Case{0, true, "Sets/Set1/daub1"}, Case{2, false, "Sets/Set1/daub3"}, Case{19, true, "Sets/Set1/daub20"},
+                         Case{22, true, "Sets/Set2/daub3"}, Case{40, false, "Sets/Set3/daub1"}, Case{79, false, "Sets/Set4/daub20"}}) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(ImagePreloader::DauberFileName(c.entry), c.file);
+        EXPECT_EQ(static_cast<bool>(pre.customDauberSprites[static_cast<size_t>(c.entry)]), c.present);
+    }
+    EXPECT_EQ(GameVars_Bingo::GetDauberSprite(1, 2), "Sets/Set2/daub3.png") << "path 1, dauber 2 is entry 22";
+    EXPECT_EQ(GameVars_Bingo::GetDauberSprite(0, 0), "Sets/Set1/daub1.png");
+    EXPECT_EQ(GameVars_Bingo::GetDauberSprite(0, 2), defaults[2]) << "a missing picture keeps the built-in mark";
+
+    go.destroy();
+    engine->runFrames(1);
+    EXPECT_EQ(GameVars_Bingo::GetDauberSprite(1, 2), defaults[22]) << "the hook goes with the preloader";
 }
 
 }  // namespace
