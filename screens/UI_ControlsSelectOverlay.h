@@ -31,6 +31,8 @@ public:
 
     void InitScreen() override { DoInit(); }
     void InitOverlay() override;
+    // Opened as the first scene (developers' --scene), no loader calls in.
+    void start() override { InitOverlay(); }
     void DoInit();
     void InitCallSpeed();
     void CallSpeedPressed(core::GameObject* go);
