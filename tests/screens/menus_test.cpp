@@ -453,6 +453,8 @@ TEST_P(EveryLanguage, EveryTextOfTheMenusFitsItsBox) {
         {SceneNames::kTitle, SceneNames::kCreditsOverlay},
         {SceneNames::kTitle, SceneNames::kClearSaveGameOverlay},
         {SceneNames::kLanguages, nullptr},
+        {SceneNames::kOptions, nullptr},
+        {SceneNames::kRateApp, nullptr},
     };
     frames(2);  // the start-up loads the (empty) save first
     for (const Opened& o : all) {
