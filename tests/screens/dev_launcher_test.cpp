@@ -66,6 +66,9 @@ TEST_F(DevLauncherTest, AFirstRoundFromTheLauncherIsAMenuStartAndIsSaved) {
     LevelController_Bingo* round = Play("buttonPlay2Cards");
     ASSERT_NE(round, nullptr);
     EXPECT_TRUE(GameVars::hasComeFromUI) << "a developer start is never saved";
+    // A new player's first round opens the help book; its countdown starts once it closes.
+    EXPECT_TRUE(round->IsShowingHelp());
+    GlobalUIController::PopOverlay();
     EXPECT_EQ(GameVars::bingo.currentLevelIndex, GameVars::bingo.GetHighestUnlockedLevel());
     // The coins of the round reach the file when it ends.
     GameVars::AddCash(25);
