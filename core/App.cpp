@@ -124,8 +124,15 @@ bool App::init() {
     return true;
 }
 
-int App::run() {
+void App::startUp() {
+    if (started_) return;
+    started_ = true;
     if (startup_) startup_(*engine_, opts_.scene);
+    engine_->prepareFirstFrame();
+}
+
+int App::run() {
+    startUp();
     if (!opts_.captureAudio.empty() && !audio::startCapture(opts_.captureAudio)) {
         logError("--capture-audio: cannot write " + opts_.captureAudio);
         return 1;

@@ -61,6 +61,9 @@ public:
     // Called when the run ends, before the engine goes (for final reports).
     void setShutdown(std::function<void()> fn) { shutdown_ = std::move(fn); }
 
+    // Runs the start-up once (run() does it when nobody did): benchmarks
+    // call it to drive the frames themselves.
+    void startUp();
     // Runs to the end; returns the process exit code.
     int run();
     // Game code may end the run with a code (autoplay, fatal content error).
@@ -77,6 +80,7 @@ private:
     std::function<void()> shutdown_;
     SingleInstance instance_;
     bool alreadyRunning_ = false;
+    bool started_ = false;
 };
 
 }  // namespace core

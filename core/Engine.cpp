@@ -124,6 +124,11 @@ void Engine::frame(float dt, bool drawFrame) {
     lastDrawMs_ = t2 - t1;
 }
 
+void Engine::prepareFirstFrame() {
+    startPass();
+    scenes_.endOfFrame();
+}
+
 void Engine::runFrames(int n, bool drawLast) {
     for (int i = 0; i < n && !quitRequested(); ++i) {
         if (betweenFrames_) betweenFrames_();

@@ -79,6 +79,9 @@ public:
     void frame(float dt, bool draw);
     // Headless helper: n frames of 1/60 s each; draws only the last when asked.
     void runFrames(int n, bool drawLast = false);
+    // Before the first frame: starts what the start-up created and builds the
+    // scenes it queued, so the first frame drawn already shows them.
+    void prepareFirstFrame();
     // Desktop loop until quit; paced by vsync or by the target frame rate.
     void run();
     // Stops the loop at the end of the current frame.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 #include <filesystem>
@@ -58,6 +59,7 @@ struct Roots {
     std::string persistent;
     std::string content;
     std::string resources;
+    std::string cache;
 };
 
 Roots& roots() {
@@ -90,6 +92,25 @@ FolderChoice chooseShippedFolder(const FolderSearch& search, const std::string& 
     }
     return choice;
 }
+
+const std::string& cacheRoot() {
+    auto& r = roots();
+    if (r.cache.empty()) {
+#ifdef BINGO_BINARY_DIR
+        if (isInside(ownExecutable().parent_path(), BINGO_BINARY_DIR)) r.cache = std::string(BINGO_BINARY_DIR) + "/cache";
+#endif
+    }
+    if (r.cache.empty()) {
+        const char* xdg = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg == '/') r.cache = stripSlash(xdg) + "/bingo-quest";
+        else if (home && *home == '/') r.cache = stripSlash(home) + "/.cache/bingo-quest";
+        else r.cache = persistentDataPath() + "/cache";
+    }
+    return r.cache;
+}
+
+void setCacheRoot(const std::string& dir) { roots().cache = stripSlash(dir); }
 
 const std::string& persistentDataPath() {
     auto& r = roots();

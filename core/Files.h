@@ -44,6 +44,14 @@ FolderChoice chooseShippedFolder(const FolderSearch& search, const std::string& 
 const std::string& contentRoot();
 void setContentRoot(const std::string& dir);
 
+// Folder for files the game can always make again (pictures rasterised from
+// vector art), without a trailing slash; created on first write. A developer
+// build keeps it in its build tree (shared by every run of that build);
+// otherwise it is the per-user cache folder ($XDG_CACHE_HOME or ~/.cache),
+// or "cache" in the persistent data folder when neither exists.
+const std::string& cacheRoot();
+void setCacheRoot(const std::string& dir);
+
 // Folder of built-in resources ("resources"), without a trailing slash.
 const std::string& resourcesRoot();
 void setResourcesRoot(const std::string& dir);

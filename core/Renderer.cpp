@@ -3,13 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/Files.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
+#include "core/PictureFile.h"
 #include "core/SingleInstance.h"
 #include "core/Scene.h"
 
@@ -28,6 +31,25 @@ Texture::Texture(SDL_Texture* tex, int w, int h, std::string name) {
 
 Texture::Data::~Data() {
     if (tex) SDL_DestroyTexture(tex);
+    if (decode && pendingCount) --*pendingCount;
+}
+
+SDL_Texture* Texture::sdl() const {
+    if (!data_) return nullptr;
+    if (data_->decode) data_->owner->decodeNow(*data_);
+    return data_->tex;
+}
+
+int Texture::width() const {
+    if (!data_) return 0;
+    if (data_->w < 0) data_->owner->decodeNow(*data_);
+    return data_->w;
+}
+
+int Texture::height() const {
+    if (!data_) return 0;
+    if (data_->h < 0) data_->owner->decodeNow(*data_);
+    return data_->h;
 }
 
 const std::string& Texture::name() const {
@@ -190,6 +212,7 @@ Texture Renderer::solidTexture(int w, int h, Color c, const std::string& name) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
     Texture t = textureFromSurface(s, name);
     SDL_FreeSurface(s);
+    if (t) t.data_->solid = Color{byte(c.r) / 255.f, byte(c.g) / 255.f, byte(c.b) / 255.f, byte(c.a) / 255.f};
     return t;
 }
 
@@ -197,25 +220,150 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
     const std::string key = path + "@" + std::to_string(w) + "x" + std::to_string(h);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     const std::string full = files::contentPath(path);
-    SDL_Surface* surf = nullptr;
-    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    if (svg) {
-        if (SDL_RWops* rw = SDL_RWFromFile(full.c_str(), "rb")) {
-            surf = IMG_LoadSizedSVG_RW(rw, w, h);
-            SDL_RWclose(rw);
-        }
-    } else {
-        surf = IMG_Load(full.c_str());
-    }
-    if (!surf) {
+    auto missing = [&] {
         logError("texture not found: " + path);
         cache_[key] = Texture{};
-        return {};
+        return Texture{};
+    };
+    // Only the size is read now; the pixels wait for the first draw.
+    auto pending = [&](int pw, int ph, std::function<SDL_Surface*()> decode) {
+        Texture t;
+        t.data_ = std::make_shared<Texture::Data>();
+        t.data_->w = pw;
+        t.data_->h = ph;
+        t.data_->name = path;
+        t.data_->decode = std::move(decode);
+        t.data_->owner = this;
+        t.data_->pendingCount = pendingCount_;
+        ++*pendingCount_;
+        cache_[key] = t;
+        return t;
+    };
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    if (svg) {
+        auto entry = artCache_.lookup(full, w, h);
+        if (!entry) return missing();
+        // A picture not in the cache yet has its size once rasterised.
+        const int pw = entry->cachedSize ? entry->cachedSize->w : -1;
+        const int ph = entry->cachedSize ? entry->cachedSize->h : -1;
+        return pending(pw, ph, [e = std::move(*entry)] { return ArtCache::load(e); });
     }
+    if (auto size = pictureFileSize(full)) return pending(size->w, size->h, [full] { return IMG_Load(full.c_str()); });
+    SDL_Surface* surf = IMG_Load(full.c_str());
+    if (!surf) return missing();
     Texture t = textureFromSurface(surf, path);
     SDL_FreeSurface(surf);
     cache_[key] = t;
     return t;
+}
+
+namespace {
+
+// The rectangle of a picture that holds every pixel not fully transparent,
+// in 0..1 of its size; the whole picture for formats without alpha.
+Rect visibleBounds(SDL_Surface* s) {
+    const Rect whole{0, 0, 1, 1};
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0 || s->w <= 0 || s->h <= 0) return whole;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return whole;
+    const Uint32 amask = s->format->Amask;
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & amask) {
+                first = x;
+                break;
+            }
+        if (first < 0) continue;
+        for (int x = s->w - 1; x >= first; --x)
+            if (row[x] & amask) {
+                last = x;
+                break;
+            }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (x1 < 0) return {0, 0, 0, 0};
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    return {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1 + 1 - x0) / w,
+            static_cast<float>(y1 + 1 - y0) / h};
+}
+
+// Shrinks a quad to the part of its texture that has visible pixels, so a
+// software renderer does not walk rows of transparent pixels. Along each
+// axis the local rectangle and the texture coordinates shrink together, so
+// what is drawn lands exactly where it did. False when nothing is visible.
+bool clipToVisible(Rect& local, Rect& uv, const Rect& visible) {
+    auto axis = [](float& pos, float& size, float& u, float& du, float lo, float hi) {
+        if (du == 0) return true;
+        const float a = std::max(std::min(u, u + du), lo), b = std::min(std::max(u, u + du), hi);
+        if (b <= a) return false;
+        float t0 = (a - u) / du, t1 = (b - u) / du;
+        if (t0 > t1) std::swap(t0, t1);
+        pos += t0 * size;
+        size *= t1 - t0;
+        u += t0 * du;
+        du *= t1 - t0;
+        return true;
+    };
+    return axis(local.x, local.w, uv.x, uv.w, visible.x, visible.x + visible.w) &&
+           axis(local.y, local.h, uv.y, uv.h, visible.y, visible.y + visible.h);
+}
+
+}  // namespace
+
+void Renderer::finishDecode(Texture::Data& d, SDL_Surface* pixels, Rect visible) {
+    d.decode = nullptr;
+    d.visible = visible;
+    --*d.pendingCount;
+    ++decodedPictures_;
+    if (!pixels) {
+        logError("texture not found: " + d.name);
+        if (d.w < 0 || d.h < 0) d.w = d.h = 0;
+        return;
+    }
+    if (renderer_) {
+        d.tex = SDL_CreateTextureFromSurface(renderer_, pixels);
+        if (d.tex) {
+            SDL_SetTextureBlendMode(d.tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(d.tex, SDL_ScaleModeLinear);
+        }
+    }
+    d.w = pixels->w;
+    d.h = pixels->h;
+    SDL_FreeSurface(pixels);
+}
+
+void Renderer::decodeNow(Texture::Data& d) {
+    if (!d.decode) return;
+    auto decode = std::move(d.decode);
+    SDL_Surface* pixels = decode();
+    finishDecode(d, pixels, visibleBounds(pixels));
+}
+
+void Renderer::decodeWanted() {
+    std::vector<SDL_Surface*> out(wanted_.size(), nullptr);
+    std::vector<Rect> visible(wanted_.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < wanted_.size();) {
+            out[i] = wanted_[i]->decode();
+            visible[i] = visibleBounds(out[i]);
+        }
+    };
+    {
+        // This thread decodes too; a few helpers share the rest.
+        const size_t helpers = std::min<size_t>(wanted_.size() - 1, 3);
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < wanted_.size(); ++i) finishDecode(*wanted_[i], out[i], visible[i]);
+    wanted_.clear();
 }
 
 Vec2 Renderer::svgSize(const std::string& path) {
@@ -267,6 +415,17 @@ void Renderer::applyBlend(SDL_Texture* t, BlendMode b) {
 void Renderer::drawGeometry(const Texture* tex, const std::vector<Vertex>& verts, const std::vector<int>& indices,
                             const Affine& view, BlendMode blend) {
     if (!renderer_ || verts.empty()) return;
+    // Drawing into a render target may be kept across frames: that draws
+    // and decodes now, even in the collecting pass.
+    const bool collectOnly = collecting_ && !targetActive_;
+    if (tex && tex->pending()) {
+        if (!collectOnly) {
+            decodeNow(*tex->data_);
+        } else if (std::find(wanted_.begin(), wanted_.end(), tex->data_) == wanted_.end()) {
+            wanted_.push_back(tex->data_);
+        }
+    }
+    if (collectOnly) return;
     scratch_.resize(verts.size());
     for (size_t i = 0; i < verts.size(); ++i) {
         const Vec2 p = view.apply(verts[i].pos);
@@ -289,9 +448,27 @@ void Renderer::drawGeometry(const Texture* tex, const std::vector<Vertex>& verts
     ++drawCalls_;
 }
 
-void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& local, const Rect& uv, Color color,
+void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& wholeLocal, const Rect& wholeUv, Color color,
                         const Affine& view, BlendMode blend) {
     const Affine full = view * m;
+    Rect local = wholeLocal, uv = wholeUv;
+    if (tex && !tex->pending()) {
+        const Rect visible = tex->visibleUv();
+        // Worth it only where much of the texture is empty; a nearly full
+        // picture keeps its exact quad.
+        if (visible.w * visible.h < 0.8f && !clipToVisible(local, uv, visible)) return;
+    }
+    // A one-colour texture that lands axis-aligned is a rectangle fill:
+    // far cheaper than stretching the texture on a software renderer.
+    if (tex && blend == BlendMode::Alpha && full.b == 0 && full.c == 0 && full.a > 0 && full.d > 0) {
+        if (auto solid = tex->solidColor()) {
+            const Vec2 p0 = full.apply({local.x, local.y}), p1 = full.apply({local.x + local.w, local.y + local.h});
+            fillRect({std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)},
+                     *solid * color);
+            ++drawCalls_;
+            return;
+        }
+    }
     const Vec2 p[4] = {full.apply({local.x, local.y}), full.apply({local.x + local.w, local.y}),
                        full.apply({local.x + local.w, local.y + local.h}), full.apply({local.x, local.y + local.h})};
     quad_[0] = {p[0], color, {uv.x, uv.y}};
@@ -314,7 +491,7 @@ void Renderer::drawQuad(const Texture* tex, const Affine& m, const Rect& local, 
 }
 
 void Renderer::fillRect(const Rect& r, Color c) {
-    if (!renderer_) return;
+    if (!renderer_ || (collecting_ && !targetActive_)) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clamp01(c.r) * 255), static_cast<Uint8>(clamp01(c.g) * 255),
                            static_cast<Uint8>(clamp01(c.b) * 255), static_cast<Uint8>(clamp01(c.a) * 255));
@@ -324,11 +501,12 @@ void Renderer::fillRect(const Rect& r, Color c) {
 
 bool Renderer::setRenderTarget(const Texture& target) {
     if (!renderer_) return false;
+    targetActive_ = bool(target);
     return SDL_SetRenderTarget(renderer_, target ? target.sdl() : nullptr) == 0;
 }
 
 void Renderer::clear(Color c) {
-    if (!renderer_) return;
+    if (!renderer_ || (collecting_ && !targetActive_)) return;
     SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clamp01(c.r) * 255), static_cast<Uint8>(clamp01(c.g) * 255),
                            static_cast<Uint8>(clamp01(c.b) * 255), static_cast<Uint8>(clamp01(c.a) * 255));
     SDL_RenderClear(renderer_);
@@ -336,6 +514,19 @@ void Renderer::clear(Color c) {
 
 void Renderer::renderFrame() {
     if (!renderer_) return;
+    // While pictures wait undecoded, a pass that draws nothing finds those
+    // this frame shows; they are decoded together, then the frame is drawn.
+    if (*pendingCount_ > 0) {
+        collecting_ = true;
+        drawScenes();
+        collecting_ = false;
+        if (!wanted_.empty()) decodeWanted();
+    }
+    drawScenes();
+    SDL_RenderPresent(renderer_);
+}
+
+void Renderer::drawScenes() {
     drawCalls_ = 0;
     Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color::hex(0x1b2440);
@@ -374,19 +565,18 @@ void Renderer::renderFrame() {
         RenderContext sctx{*this, Affine{}, 1.f};
         it.d->draw(sctx);
     }
-    SDL_RenderPresent(renderer_);
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
     if (!renderer_) return false;
-    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (surface_) return writePngFast(surface_, path);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
+              writePngFast(s, path);
     SDL_RenderSetLogicalSize(renderer_, designW_, designH_);
     SDL_FreeSurface(s);
     return ok;

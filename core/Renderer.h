@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ArtCache.h"
 #include "core/Component.h"
 #include "core/Engine.h"
 #include "core/WindowPlacement.h"
@@ -114,16 +115,22 @@ public:
     // ---- textures ----------------------------------------------------------
     // Loads a picture from the content folder ("sprites/round/ball_B.svg"),
     // cached by path and size. SVGs are rasterised at `w` x `h` pixels when
-    // given (0: the SVG's own size). A missing file logs once and returns an
-    // empty texture.
+    // given (0: the SVG's own size), through the on-disk art cache. A missing
+    // file logs once and returns an empty texture.
     // An SVG keeps its aspect ratio: it is fitted into w x h.
+    // The pixels are decoded when the texture is first drawn (Texture.h).
     Texture loadTexture(const std::string& contentRelativePath, int w = 0, int h = 0);
+    // Tests point the art cache at their own folder.
+    void setArtCacheFolder(const std::string& dir) { artCache_ = ArtCache(dir); }
+    // How many pictures have been decoded since the start (measurements, tests).
+    int decodedPictureCount() const { return decodedPictures_; }
     // Size an SVG declares (width/height or viewBox), read without
     // rasterising it; {0,0} when unknown.
     static Vec2 svgSize(const std::string& contentRelativePath);
     Texture textureFromSurface(SDL_Surface* surface, const std::string& name = {});
     // A w x h texture of one colour (washes and plain panels); empty without
     // a renderer.
+    // Drawn as a plain rectangle fill where it lands axis-aligned.
     Texture solidTexture(int w, int h, Color c, const std::string& name = {});
     Texture createRenderTarget(int w, int h);
     Texture createStreamingTexture(int w, int h);
@@ -162,7 +169,15 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
 
 private:
+    friend class Texture;
     static void applyBlend(SDL_Texture* t, BlendMode b);
+    // Decodes a pending texture now, on this thread.
+    void decodeNow(Texture::Data& d);
+    // Makes the texture of a decoded picture (main thread); frees `pixels`.
+    void finishDecode(Texture::Data& d, SDL_Surface* pixels, Rect visible);
+    // Decodes every picture the frame's first pass asked for, in parallel.
+    void decodeWanted();
+    void drawScenes();
     void rememberWindowedPlacement();
     SDL_Window* window_ = nullptr;
     WindowPlacement windowed_;
@@ -174,6 +189,14 @@ private:
     std::vector<SDL_Vertex> scratch_;
     std::vector<Vertex> quad_ = std::vector<Vertex>(4);
     int drawCalls_ = 0;
+    ArtCache artCache_;
+    // While the first pass of a frame runs, pictures not decoded yet are
+    // collected here instead of drawn; the frame is drawn again once they are.
+    bool collecting_ = false;
+    std::shared_ptr<int> pendingCount_ = std::make_shared<int>(0);
+    bool targetActive_ = false;
+    std::vector<std::shared_ptr<Texture::Data>> wanted_;
+    int decodedPictures_ = 0;
 };
 
 }  // namespace core

@@ -1,0 +1,138 @@
+// A round on the software renderer (what headless runs use and what a
+// window falls back to without a usable GPU), every frame drawn at the
+// design size: the two-card and the four-card round from their first frame
+// (the countdown, the calls, the board filling) for a minute of game time.
+// Prints, per layout, the update and the draw time of a frame (mean, p95,
+// max; CPU time of the main thread, so other work on the machine does not
+// count) and the peak resident memory of the process.
+//
+// Each layout runs in its own process (this program re-runs itself), so
+// one's memory does not colour the other's.
+//
+// Usage: bench_round_bench [frames]                (default 3600)
+//        bench_round_bench --child SCENE DATADIR FRAMES
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "core/App.h"
+#include "core/Log.h"
+#include "core/Renderer.h"
+#include "core/main/GameStartup.h"
+#include "ui/SceneNames.h"
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+struct Stats {
+    double mean = 0, p95 = 0, max = 0;
+};
+
+Stats Summarise(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    const double mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    return {mean, v[std::min(v.size() - 1, v.size() * 95 / 100)], v.back()};
+}
+
+int Child(const std::string& scene, const std::string& dataDir, int frames) {
+    core::setLogQuiet(true);
+    core::App app("bingo");
+    game::AddCommandLineOptions(app);
+    std::vector<std::string> args = {"bingo", "--headless", "--data-dir", dataDir, "--seed", "7", "--scene", scene};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    if (app.parse(static_cast<int>(argv.size()), argv.data()) || !app.init()) return 2;
+    game::InstallStartup(app);
+    app.startUp();
+    core::Engine& eng = app.engine();
+    core::Renderer& renderer = *eng.system<core::Renderer>();
+    std::vector<double> update, draw;
+    update.reserve(static_cast<size_t>(frames));
+    draw.reserve(static_cast<size_t>(frames));
+    for (int f = 0; f < frames && !eng.quitRequested(); ++f) {
+        const double t0 = ThreadCpuMs();
+        eng.frame(1.f / 60.f, false);
+        const double t1 = ThreadCpuMs();
+        renderer.renderFrame();
+        const double t2 = ThreadCpuMs();
+        update.push_back(t1 - t0);
+        draw.push_back(t2 - t1);
+    }
+    const Stats u = Summarise(update), d = Summarise(draw);
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("%zu %.2f %.2f %.2f %.2f %.2f %.2f %.1f\n", draw.size(), u.mean, u.p95, u.max, d.mean, d.p95, d.max,
+                static_cast<double>(ru.ru_maxrss) / 1024.0);
+    return 0;
+}
+
+bool RunChild(const std::string& scene, const std::string& dataDir, int frames, std::string& line) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        const std::string n = std::to_string(frames);
+        execl("/proc/self/exe", "bench_round_bench", "--child", scene.c_str(), dataDir.c_str(), n.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[512] = {};
+    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    line = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+    return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--child") return Child(argv[2], argv[3], std::atoi(argv[4]));
+    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3600;
+    const auto root = std::filesystem::temp_directory_path() / ("bingo_round_bench_" + std::to_string(getpid()));
+    struct Case {
+        const char* label;
+        const char* scene;
+    };
+    const Case cases[] = {{"two cards", SceneNames::kRound}, {"four cards", SceneNames::kRound4Cards}};
+    std::printf("Round on the software renderer, 1080x1920, every frame drawn (CPU ms a frame; targets: draw mean <= 8, "
+                "p95 <= 12; peak RSS <= 60 MB with four cards)\n");
+    int failures = 0;
+    for (const Case& c : cases) {
+        std::string line;
+        size_t n = 0;
+        Stats u, d;
+        double rss = 0;
+        if (!RunChild(c.scene, (root / c.scene).string(), frames, line) ||
+            std::sscanf(line.c_str(), "%zu %lf %lf %lf %lf %lf %lf %lf", &n, &u.mean, &u.p95, &u.max, &d.mean, &d.p95,
+                        &d.max, &rss) != 8) {
+            std::printf("  %-10s failed\n", c.label);
+            ++failures;
+            continue;
+        }
+        std::printf("  %-10s %zu frames  update mean %5.2f p95 %5.2f max %6.2f  draw mean %5.2f p95 %5.2f max %6.2f  "
+                    "peak RSS %5.1f MB\n",
+                    c.label, n, u.mean, u.p95, u.max, d.mean, d.p95, d.max, rss);
+    }
+    std::filesystem::remove_all(root);
+    return failures ? 1 : 0;
+}
