@@ -201,7 +201,10 @@ Texture Renderer::textureFromSurface(SDL_Surface* surface, const std::string& na
     if (!t) return {};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return Texture(t, surface->w, surface->h, name);
+    Texture out(t, surface->w, surface->h, name);
+    // Pictures without alpha (the menu JPEGs) are opaque; no scan needed.
+    out.data_->opaque = surface->format->Amask == 0 && scanAlpha(surface).opaque;
+    return out;
 }
 
 Texture Renderer::solidTexture(int w, int h, Color c, const std::string& name) {
@@ -259,40 +262,6 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
 
 namespace {
 
-// The rectangle of a picture that holds every pixel not fully transparent,
-// in 0..1 of its size; the whole picture for formats without alpha.
-Rect visibleBounds(SDL_Surface* s) {
-    const Rect whole{0, 0, 1, 1};
-    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0 || s->w <= 0 || s->h <= 0) return whole;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return whole;
-    const Uint32 amask = s->format->Amask;
-    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        int first = -1, last = -1;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] & amask) {
-                first = x;
-                break;
-            }
-        if (first < 0) continue;
-        for (int x = s->w - 1; x >= first; --x)
-            if (row[x] & amask) {
-                last = x;
-                break;
-            }
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last);
-        y0 = std::min(y0, y);
-        y1 = y;
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (x1 < 0) return {0, 0, 0, 0};
-    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
-    return {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1 + 1 - x0) / w,
-            static_cast<float>(y1 + 1 - y0) / h};
-}
-
 // Shrinks a quad to the part of its texture that has visible pixels, so a
 // software renderer does not walk rows of transparent pixels. Along each
 // axis the local rectangle and the texture coordinates shrink together, so
@@ -316,9 +285,60 @@ bool clipToVisible(Rect& local, Rect& uv, const Rect& visible) {
 
 }  // namespace
 
-void Renderer::finishDecode(Texture::Data& d, SDL_Surface* pixels, Rect visible) {
+Renderer::AlphaScan Renderer::scanAlpha(SDL_Surface* s) {
+    AlphaScan scan;
+    if (!s || s->w <= 0 || s->h <= 0) return scan;
+    if (s->format->Amask == 0) {
+        scan.opaque = s->format->palette == nullptr && !(SDL_HasColorKey(s));
+        return scan;
+    }
+    if (s->format->BytesPerPixel != 4) return scan;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return scan;
+    const Uint32 amask = s->format->Amask;
+    bool opaque = true;
+    int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        int first = -1, last = -1;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & amask) {
+                first = x;
+                break;
+            }
+        if (first != 0) opaque = false;
+        if (first < 0) continue;
+        for (int x = s->w - 1; x >= first; --x)
+            if (row[x] & amask) {
+                last = x;
+                break;
+            }
+        if (opaque)
+            for (int x = 0; x < s->w; ++x)
+                if ((row[x] & amask) != amask) {
+                    opaque = false;
+                    break;
+                }
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    scan.opaque = opaque;
+    if (x1 < 0) {
+        scan.visible = {0, 0, 0, 0};
+        return scan;
+    }
+    const float w = static_cast<float>(s->w), h = static_cast<float>(s->h);
+    scan.visible = {static_cast<float>(x0) / w, static_cast<float>(y0) / h, static_cast<float>(x1 + 1 - x0) / w,
+                    static_cast<float>(y1 + 1 - y0) / h};
+    return scan;
+}
+
+void Renderer::finishDecode(Texture::Data& d, SDL_Surface* pixels, const AlphaScan& alpha) {
     d.decode = nullptr;
-    d.visible = visible;
+    d.visible = alpha.visible;
+    d.opaque = alpha.opaque;
     --*d.pendingCount;
     ++decodedPictures_;
     if (!pixels) {
@@ -342,17 +362,17 @@ void Renderer::decodeNow(Texture::Data& d) {
     if (!d.decode) return;
     auto decode = std::move(d.decode);
     SDL_Surface* pixels = decode();
-    finishDecode(d, pixels, visibleBounds(pixels));
+    finishDecode(d, pixels, scanAlpha(pixels));
 }
 
 void Renderer::decodeWanted() {
     std::vector<SDL_Surface*> out(wanted_.size(), nullptr);
-    std::vector<Rect> visible(wanted_.size());
+    std::vector<AlphaScan> alpha(wanted_.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < wanted_.size();) {
             out[i] = wanted_[i]->decode();
-            visible[i] = visibleBounds(out[i]);
+            alpha[i] = scanAlpha(out[i]);
         }
     };
     {
@@ -362,7 +382,7 @@ void Renderer::decodeWanted() {
         for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
         work();
     }
-    for (size_t i = 0; i < wanted_.size(); ++i) finishDecode(*wanted_[i], out[i], visible[i]);
+    for (size_t i = 0; i < wanted_.size(); ++i) finishDecode(*wanted_[i], out[i], alpha[i]);
     wanted_.clear();
 }
 
@@ -436,6 +456,11 @@ void Renderer::drawGeometry(const Texture* tex, const std::vector<Vertex>& verts
         scratch_[i].tex_coord = {verts[i].uv.x, verts[i].uv.y};
     }
     SDL_Texture* t = tex ? tex->sdl() : nullptr;
+    if (t && blend == BlendMode::Alpha && tex->opaque()) {
+        // Opaque over anything is a copy, far cheaper without blending.
+        const bool seeThrough = std::any_of(scratch_.begin(), scratch_.end(), [](const SDL_Vertex& v) { return v.color.a < 255; });
+        if (!seeThrough) blend = BlendMode::None;
+    }
     if (t) {
         applyBlend(t, blend);
     } else {

@@ -168,13 +168,22 @@ public:
     // Measurements: textures drawn and triangles submitted in the last frame.
     int lastDrawCalls() const { return drawCalls_; }
 
+public:
+    // What a picture's alpha channel allows: the part with visible pixels
+    // (0..1 each way) and whether every pixel is opaque.
+    struct AlphaScan {
+        Rect visible{0, 0, 1, 1};
+        bool opaque = false;
+    };
+    static AlphaScan scanAlpha(SDL_Surface* s);
+
 private:
     friend class Texture;
     static void applyBlend(SDL_Texture* t, BlendMode b);
     // Decodes a pending texture now, on this thread.
     void decodeNow(Texture::Data& d);
     // Makes the texture of a decoded picture (main thread); frees `pixels`.
-    void finishDecode(Texture::Data& d, SDL_Surface* pixels, Rect visible);
+    void finishDecode(Texture::Data& d, SDL_Surface* pixels, const AlphaScan& alpha);
     // Decodes every picture the frame's first pass asked for, in parallel.
     void decodeWanted();
     void drawScenes();

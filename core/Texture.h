@@ -44,6 +44,9 @@ public:
     // The part of the texture (0..1 each way) outside which every pixel is
     // fully transparent; quads are drawn only over this part.
     Rect visibleUv() const { return data_ ? data_->visible : Rect{0, 0, 1, 1}; }
+    // Every pixel fully opaque: drawn without blending where nothing makes
+    // it see-through.
+    bool opaque() const { return data_ && data_->opaque; }
 
 private:
     friend class Renderer;
@@ -53,6 +56,7 @@ private:
         std::string name;
         std::optional<Color> solid;
         Rect visible{0, 0, 1, 1};
+        bool opaque = false;
         // Set while pending: makes the pixels (any thread); the owner turns
         // them into the texture on the main thread.
         std::function<SDL_Surface*()> decode;

@@ -55,8 +55,10 @@ public:
     void start() override {
         if (!picture) return;
         const bool secondLand = GameVars::bingo.saveState.questSetIndex == 1;
+        // Rasterised at the size it is drawn: no scaling in every frame.
         picture->texture = RoundArt::LoadSprite(
-            secondLand ? "sprites/backgrounds/round_bg_land2.svg" : "sprites/backgrounds/round_bg_land1.svg", 1080, 1920);
+            secondLand ? "sprites/backgrounds/round_bg_land2.svg" : "sprites/backgrounds/round_bg_land1.svg",
+            static_cast<int>(picture->size.x), static_cast<int>(picture->size.y));
     }
 };
 
