@@ -2057,9 +2057,12 @@ Other colours:
 Powerup meter segment tints (`powerupSegmentColors`, dial order from 12
 o'clock clockwise): {segments}.
 
-A daubed cell shows its number at 25% alpha under the dauber mark (the cell's
-tile also swaps to `cell_daubed.svg`, a pressed-in lavender tile), so daubed
-and open cells differ in shape, colour and brightness at a glance.
+A daubed cell keeps its number legible: the dauber mark is drawn at 50%
+alpha and the number over it at 80% (the cell's tile also swaps to
+`cell_daubed.svg`, a pressed-in lavender tile), so daubed and open cells
+differ in shape, colour and brightness at a glance while the number still
+reads. The free centre is `cell_free.svg`, a gold tile with a star, unlike
+any daub.
 
 ## Pieces and how the code uses them
 
@@ -2081,9 +2084,10 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
 - **Daubers** `dauber_01` ... `dauber_40` are `defaultDauberSprites` entries
   0 ... 39: 01-20 the two-card quest path, 21-40 the four-card one, each going
   dots, stars, hearts, gems, flowers, paws, glowing rings.
-- **Balls** 170 x 170, sphere centre (85, 81), number disc radius 47 at the
-  same centre; the ground shadow reaches y = 168. Number about 48 px (two
-  digits fit), the column letter, if shown, small above it at (85, 56).
+- **Balls** 170 x 170, sphere centre (85, 81), number disc radius 58 at the
+  same centre; the ground shadow reaches y = 168. Number 60 px (two digits
+  fit) at (85, 97), the column letter in ink, 34 px, above it at (85, 51):
+  drawn at 1.3 for the newest call and 0.8 on the rail, both stay readable.
   `ball_<L>.svg` are pre-coloured. For run-time tints (`numberBallBackTints`)
   draw `ball_body.svg` (light grey) with the colour mod and `ball_overlay.svg`
   (disc and gloss) untinted on top.
@@ -2101,12 +2105,14 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
   `extra_coins`, `extra_ball`, `bonus_daub1`, `bonus_daub2`, `instant_bingo`
   (the six `PowerupType` values in order). One file serves as small, board and
   large sprite, drawn at whatever size each needs.
-- **Board** `board.svg` {board_w} x {board_h} for the wide layout (five groups of three
-  rows of 5 side by side) and `board_tall.svg` {bt_w} x {bt_h} for the stacked one;
-  both are plain panels, the items go on top. Items are 64 x 64:
-  `board_cell.svg` before the call, `board_cell_lit_<L>.svg` after it (or
-  `board_cell_lit.svg` tinted); number in white on lit items and in a pale
-  lilac (white at 35%) on unlit ones.
+- **Board** `board_tall.svg` {bt_w} x {bt_h}, the round's board (five groups of
+  three rows of 5 stacked down the left column; `board.svg` {board_w} x {board_h} is
+  the wide panel); plain panels, the items go on top. Items are 64 x 40 pills:
+  `board_chip.svg`, a dark socket, before the call with the number in pale
+  lilac (`#D3C6F5`, regular weight); after it `board_chip_lit.svg` tinted in
+  the column colour with `board_chip_ring.svg` untinted over it and the number
+  bold in white or ink, whichever reads at 4.5:1 on the tint. Numbers 36 px.
+  (`board_cell*.svg`, round 64 x 64, are the older items.)
 - **Tally cards** `tally_<coins|keys|puzzle|bingos>.svg` 300 x 130: the icon
   socket is centred at (62, 58) (icon about 64 px), the amount goes in the
   box x 108-268, y 32-88, ink colour.
@@ -2140,7 +2146,12 @@ All coordinates are design pixels inside the sprite; `tools/palette.json`
   64 x 64 in white for particles to tint.
 - **Popups and HUD**: `bingo_banner.svg` 880 x 380 (the word centred at
   (440, 185), white, about 110 px), `countdown_badge.svg` 280 x 280 (number
-  centred at (140, 140), ink), `lucky_charm.svg`, `pause_button.svg`,
+  centred at (140, 140), ink), `level_plate.svg` 340 x 92 behind
+  "Level 5/80", `end_banner.svg` 360 x 112 (the end-phase count, white,
+  across the meter), `speed_panel.svg` 360 x 200 (call-speed title and five
+  stars), `cards_scroller.svg` with `cards_scroller_arrow.svg` (the arrow
+  points down its picture; the game turns it) and `scroller_hint.svg` 220 x 220
+  around it, `lucky_charm.svg`, `pause_button.svg`,
   `speed_plus.svg`, `speed_minus.svg` (150 x 150 round buttons; the call-speed
   tick is `ui/checkbox_on.svg`).
 - **UI**: pill buttons 420 x 150 with the face centred at (210, 69) (label
