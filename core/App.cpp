@@ -8,6 +8,7 @@
 #include "core/Device.h"
 #include "core/EngineSetup.h"
 #include "core/Files.h"
+#include "core/Input.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
 #include "core/audio/AudioSystem.h"
@@ -29,6 +30,7 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_option("--seed", opts_.seed, "Seed of the global random source");
     cli_.add_option("--language", opts_.language, "Overrides the system language (English name, e.g. Korean)");
     cli_.add_option("--utc-now", opts_.utcNow, "Overrides the UTC clock (YYYY-MM-DDTHH:MM:SSZ)");
+    cli_.add_option("--tilt", opts_.tilt, "Holds the device tilt at X,Y in g (each -2 ... 2), e.g. -0.4,0");
     cli_.add_option("--scene", opts_.scene, "Start at this scene instead of the splash screen");
     cli_.add_option("--script", opts_.script, "Run an automation script")->check(CLI::ExistingFile);
     cli_.add_option("--screenshot", opts_.screenshot, "Render --frames frames and write the last as PNG");
@@ -79,6 +81,10 @@ std::optional<int> App::parse(int argc, char** argv) {
         }
         opts_.language = name;
     }
+    if (std::optional<Vec2> g; !opts_.tilt.empty() && !ScriptRunner::parseTilt(opts_.tilt, g)) {
+        std::cerr << "--tilt: expected X,Y in g (each -2 ... 2), got \"" << opts_.tilt << "\"\n";
+        return 2;
+    }
     if (!opts_.screenshot.empty() && opts_.frames <= 0) opts_.frames = 1;
     if (!opts_.screenshot.empty() && !opts_.script.empty()) {
         std::cerr << "--screenshot and --script cannot be combined (a script takes its own screenshots)\n";
@@ -121,6 +127,7 @@ bool App::init() {
         return false;
     }
     ScriptRunner::installUiHooks();
+    if (std::optional<Vec2> g; !opts_.tilt.empty() && ScriptRunner::parseTilt(opts_.tilt, g)) input().setTiltOverride(g);
     return true;
 }
 

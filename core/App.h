@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::string language;
     std::string utcNow;
+    std::string tilt;        // "X,Y" in g: a fixed device tilt (headless screenshots)
     std::string scene;       // developer start; empty: the game's first scene
     std::string script;
     std::string screenshot;

@@ -174,6 +174,11 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     }
 }
 
+void GameObject::setLayerRecursively(int layer) {
+    layer_ = layer;
+    for (auto& c : children_) c->setLayerRecursively(layer);
+}
+
 void GameObject::destroy() {
     if (destroyed_) return;
     destroyed_ = true;

@@ -63,6 +63,13 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool active);
 
+    // ---- layer -------------------------------------------------------------
+    // Which cameras see the object's drawables (0 ... 31; see Camera::cullingMask).
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+    // This object and its whole subtree (a spawned template).
+    void setLayerRecursively(int layer);
+
     // ---- transform ---------------------------------------------------------
     Vec2 localPosition() const { return position_; }
     void setLocalPosition(Vec2 p) { position_ = p; }
@@ -130,6 +137,8 @@ public:
     // destroy(), the component goes at the end of the frame, after its
     // onDisable/onDestroy, and it stays valid (and found) until then.
     void destroyComponent(Component& component);
+    // Expires when the object is freed; ObjectRef holds it.
+    std::weak_ptr<const void> lifeToken() const { return life_; }
     // Keeps this root object alive across single scene loads.
     void dontDestroyOnLoad();
 
@@ -151,9 +160,26 @@ private:
     Vec2 position_{};
     float rotation_ = 0;
     Vec2 scale_{1, 1};
+    int layer_ = 0;
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
     bool active_ = true;
     bool destroyed_ = false;
     bool destroyHooksRun_ = false;
+};
+
+// A reference to an object that may go away (with its scene, or destroyed):
+// get() answers nullptr once the object is marked destroyed or freed, so a
+// holder never reaches through a dangling pointer.
+class ObjectRef {
+public:
+    ObjectRef() = default;
+    explicit ObjectRef(GameObject* obj) : obj_(obj), life_(obj ? obj->lifeToken() : std::weak_ptr<const void>{}) {}
+    GameObject* get() const { return obj_ && !life_.expired() && !obj_->isDestroyed() ? obj_ : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    GameObject* obj_ = nullptr;
+    std::weak_ptr<const void> life_;
 };
 
 }  // namespace core

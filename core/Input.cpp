@@ -11,8 +11,12 @@ Input& input() { return *engine().system<Input>(); }
 
 Input::Input(Engine& engine) : engine_(engine) {
     SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_JOYSTICK);
-    // Android exposes the accelerometer as a joystick; the desktop has none.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    // A phone's accelerometer is an SDL sensor; older Android builds of SDL
+    // expose it as a joystick instead. The desktop has neither.
+    if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0)
+        for (int i = 0; i < SDL_NumSensors() && !sensor_; ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) sensor_ = SDL_SensorOpen(i);
+    for (int i = 0; i < SDL_NumJoysticks() && !sensor_; ++i) {
         const char* n = SDL_JoystickNameForIndex(i);
         if (n && std::string(n).find("ccelerometer") != std::string::npos) {
             accelerometer_ = SDL_JoystickOpen(i);
@@ -52,6 +56,7 @@ void Input::pollPlatform() {
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) {
                     mousePosition_ = Vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    mouseSeen_ = true;
                     pending_.push_back({PointerEvent::Type::Move, mousePosition_, 0});
                 }
                 break;
@@ -93,11 +98,41 @@ void Input::pollPlatform() {
             default: break;
         }
     }
-    if (accelerometer_) {
+    if (tiltOverride_) {
+        acceleration_ = *tiltOverride_;
+        accelerationZ_ = 0;
+    } else if (sensor_) {
+        float g[3] = {};
+        if (SDL_SensorGetData(sensor_, g, 3) == 0) {
+            acceleration_ = Vec2{g[0], g[1]} * (1.f / SDL_STANDARD_GRAVITY);
+            accelerationZ_ = g[2] / SDL_STANDARD_GRAVITY;
+        }
+    } else if (accelerometer_) {
         constexpr float scale = 1.f / 32767.f * 2.f;  // SDL reports +-2 g over the axis range
         acceleration_ = {SDL_JoystickGetAxis(accelerometer_, 0) * scale, SDL_JoystickGetAxis(accelerometer_, 1) * scale};
         accelerationZ_ = SDL_JoystickGetAxis(accelerometer_, 2) * scale;
+    } else if (!engine_.headless()) {
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        const Vec2 arrows{static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]),
+                          static_cast<float>(keys[SDL_SCANCODE_DOWN] - keys[SDL_SCANCODE_UP])};
+        const bool overWindow = r && r->window() && SDL_GetMouseFocus() == r->window();
+        acceleration_ = desktopTilt(overWindow && mouseSeen_ ? std::optional<Vec2>(mousePosition_) : std::nullopt, arrows, design);
     }
+}
+
+void Input::setTiltOverride(std::optional<Vec2> g) {
+    tiltOverride_ = g;
+    if (g) acceleration_ = *g;
+}
+
+Vec2 Input::desktopTilt(std::optional<Vec2> mouse, Vec2 arrows, Vec2 designSize) {
+    constexpr float kMaxTilt = 0.5f;  // g
+    if (arrows.x != 0 || arrows.y != 0) return arrows * -kMaxTilt;
+    if (!mouse || designSize.x <= 0 || designSize.y <= 0) return {};
+    const Vec2 half = designSize * 0.5f;
+    const float x = std::clamp((mouse->x - half.x) / half.x, -1.f, 1.f);
+    const float y = std::clamp((mouse->y - half.y) / half.y, -1.f, 1.f);
+    return Vec2{x, y} * -kMaxTilt;
 }
 
 void Input::onFrameBegin() {

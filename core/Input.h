@@ -9,6 +9,7 @@
 // Ownership: the Engine owns the one Input system (core::input()).
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/Engine.h"
@@ -41,9 +42,21 @@ public:
     bool letterPressed(char letter) const { return keyPressed(static_cast<SDL_Keycode>(letter)); }
     // The Escape key on desktop, the back key on Android.
     bool backPressed() const { return keyPressed(SDLK_ESCAPE) || keyPressed(SDLK_AC_BACK); }
-    // Device tilt in g; the desktop has no accelerometer and reads zero.
+    // Device tilt in g (x, y as the accelerometer reports them). A phone
+    // reads SDL's accelerometer sensor. Where there is none, the desktop
+    // stands in: arrow keys held tilt by half a g each way, otherwise the
+    // mouse over the window tilts by its offset from the centre (up to half
+    // a g at the edges; right and down read negative, as lowering that edge
+    // of a phone does). A tilt set by a script or --tilt wins over both, so
+    // headless runs can show one. Refreshed at the start of every frame.
     Vec2 acceleration() const { return acceleration_; }
     float accelerationZ() const { return accelerationZ_; }
+    bool hasAccelerometer() const { return sensor_ || accelerometer_; }
+    void setTiltOverride(std::optional<Vec2> g);
+    std::optional<Vec2> tiltOverride() const { return tiltOverride_; }
+    // The desktop stand-in's reading for a mouse at `mouse` (design pixels)
+    // and the arrow keys held (-1, 0, 1 per axis; 0,0 falls back to the mouse).
+    static Vec2 desktopTilt(std::optional<Vec2> mouse, Vec2 arrows, Vec2 designSize);
 
     // Automation and tests: events delivered at the start of the next frame.
     void injectPointer(PointerEvent e) { pending_.push_back(e); }
@@ -64,7 +77,10 @@ private:
     Vec2 mousePosition_{};  // where wheel events happen
     Vec2 acceleration_{};
     float accelerationZ_ = 0;
-    SDL_Joystick* accelerometer_ = nullptr;
+    SDL_Joystick* accelerometer_ = nullptr;  // older Android builds expose it as a joystick
+    SDL_Sensor* sensor_ = nullptr;
+    std::optional<Vec2> tiltOverride_;
+    bool mouseSeen_ = false;  // the stand-in follows the mouse once it has moved over the window
 };
 
 Input& input();

@@ -74,7 +74,8 @@ Camera* Camera::main() {
     if (!hasEngine()) return nullptr;
     for (Scene* s : engine().scenes().loadedScenes())
         for (auto& r : s->roots())
-            if (auto* c = r->getComponentInChildren<Camera>(false); c && c->enabled()) return c;
+            for (Camera* c : r->getComponentsInChildren<Camera>(false))
+                if (c->enabled() && !c->targetTexture) return c;
     return nullptr;
 }
 
@@ -537,6 +538,46 @@ void Renderer::clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
+void Renderer::collectDrawables(uint32_t layers, std::vector<DrawItem>& world, std::vector<DrawItem>* screen) {
+    size_t order = 0;
+    for (Scene* s : engine().scenes().loadedScenes())
+        for (auto& r : s->roots()) {
+            std::vector<Drawable*> ds;
+            r->getComponentsInChildren(ds, false);
+            for (Drawable* d : ds) {
+                if (!d->enabled() || !d->gameObject().activeInHierarchy()) continue;
+                if (d->screenSpace()) {
+                    if (screen) screen->push_back({d, order++});
+                } else if (layers & Camera::layerBit(d->gameObject().layer())) {
+                    world.push_back({d, order++});
+                }
+            }
+        }
+    auto bySort = [](const DrawItem& a, const DrawItem& b) {
+        return a.d->sortingOrder != b.d->sortingOrder ? a.d->sortingOrder < b.d->sortingOrder : a.order < b.order;
+    };
+    std::stable_sort(world.begin(), world.end(), bySort);
+    if (screen) std::stable_sort(screen->begin(), screen->end(), bySort);
+}
+
+void Renderer::renderOffscreenCameras() {
+    std::vector<Camera*> rigs;
+    for (Scene* s : engine().scenes().loadedScenes())
+        for (auto& r : s->roots())
+            for (Camera* c : r->getComponentsInChildren<Camera>(false))
+                if (c->enabled() && c->targetTexture) rigs.push_back(c);
+    for (Camera* cam : rigs) {
+        const Texture target = cam->targetTexture;
+        if (!setRenderTarget(target)) continue;
+        clear(cam->backgroundColor);
+        std::vector<DrawItem> world;
+        collectDrawables(cam->cullingMask, world, nullptr);
+        RenderContext ctx{*this, cam->viewMatrix(target.width(), target.height()), 1.f};
+        for (auto& it : world) it.d->draw(ctx);
+        setRenderTarget({});
+    }
+}
+
 void Renderer::renderFrame() {
     if (!renderer_) return;
     // While pictures wait undecoded, a pass that draws nothing finds those
@@ -553,6 +594,7 @@ void Renderer::renderFrame() {
 
 void Renderer::drawScenes() {
     drawCalls_ = 0;
+    renderOffscreenCameras();
     Camera* cam = Camera::main();
     const Color bg = cam ? cam->backgroundColor : Color::hex(0x1b2440);
     if (surface_) {
@@ -564,26 +606,8 @@ void Renderer::drawScenes() {
         fillRect({0, 0, static_cast<float>(designW_), static_cast<float>(designH_)}, bg);
     }
 
-    struct Item {
-        Drawable* d;
-        size_t order;
-    };
-    std::vector<Item> world, screen;
-    size_t order = 0;
-    for (Scene* s : engine().scenes().loadedScenes())
-        for (auto& r : s->roots()) {
-            std::vector<Drawable*> ds;
-            r->getComponentsInChildren(ds, false);
-            for (Drawable* d : ds) {
-                if (!d->enabled() || !d->gameObject().activeInHierarchy()) continue;
-                (d->screenSpace() ? screen : world).push_back({d, order++});
-            }
-        }
-    auto bySort = [](const Item& a, const Item& b) {
-        return a.d->sortingOrder != b.d->sortingOrder ? a.d->sortingOrder < b.d->sortingOrder : a.order < b.order;
-    };
-    std::stable_sort(world.begin(), world.end(), bySort);
-    std::stable_sort(screen.begin(), screen.end(), bySort);
+    std::vector<DrawItem> world, screen;
+    collectDrawables(cam ? cam->cullingMask : ~Camera::layerBit(Camera::kOffscreenLayer), world, &screen);
     RenderContext wctx{*this, cam ? cam->viewMatrix(designW_, designH_) : Affine{}, 1.f};
     for (auto& it : world) it.d->draw(wctx);
     for (auto& it : screen) {

@@ -61,13 +61,27 @@ public:
 
 // Orthographic camera: looks at its object's world position; orthographicSize
 // is half the visible height in world units (design pixels by default).
+//
+// A camera with a targetTexture (a render target) draws, before the main
+// view each drawn frame, the world drawables of the layers in its
+// cullingMask into that texture, cleared to its backgroundColor: an
+// off-screen rig whose picture a material shows. The main camera is the
+// first active one without a target.
 class Camera : public Component {
 public:
+    // Kept for off-screen rigs: the default mask leaves it out, so the main
+    // view never sees what a rig draws wherever it stands.
+    static constexpr int kOffscreenLayer = 26;
+    static constexpr uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer & 31); }
+
     float orthographicSize = 960;
     Color backgroundColor = Color::hex(0x1b2440);
+    uint32_t cullingMask = ~layerBit(kOffscreenLayer);
+    Texture targetTexture;
+    bool sees(int layer) const { return (cullingMask & layerBit(layer)) != 0; }
     Affine viewMatrix(int designW, int designH) const;
     Vec2 screenToWorld(Vec2 screen, int designW, int designH) const;
-    static Camera* main();  // first active camera of the loaded scenes
+    static Camera* main();  // first active camera without a target texture
 };
 
 // A sprite in the world: a texture (or a sub-rectangle of one) drawn with its
@@ -179,6 +193,14 @@ public:
 
 private:
     friend class Texture;
+    struct DrawItem {
+        Drawable* d;
+        size_t order;
+    };
+    // Enabled drawables under active objects, world ones seen by `layers`,
+    // each list sorted by sortingOrder then tree order.
+    void collectDrawables(uint32_t layers, std::vector<DrawItem>& world, std::vector<DrawItem>* screen);
+    void renderOffscreenCameras();
     static void applyBlend(SDL_Texture* t, BlendMode b);
     // Decodes a pending texture now, on this thread.
     void decodeNow(Texture::Data& d);

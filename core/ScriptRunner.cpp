@@ -111,9 +111,25 @@ void ScriptRunner::setHitTester(std::function<std::optional<Vec2>(const GameObje
     hooks().topmostAt = std::move(topmostAt);
 }
 
+bool ScriptRunner::parseTilt(const std::string& text, std::optional<Vec2>& out) {
+    std::string t = trim(text);
+    if (t == "off") {
+        out.reset();
+        return true;
+    }
+    std::replace(t.begin(), t.end(), ',', ' ');
+    std::istringstream in(t);
+    float x = 0, y = 0;
+    std::string extra;
+    if (!(in >> x >> y) || (in >> extra)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 2 || std::abs(y) > 2) return false;
+    out = Vec2{x, y};
+    return true;
+}
+
 std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string& text, std::string& error) {
     static const char* verbs[] = {"wait", "frames", "tap", "tap-if", "key", "expect-screen", "expect-text",
-                                  "expect-pixel", "expect-hidden", "expect-shown", "expect-quit", "screenshot", "quit"};
+                                  "expect-pixel", "expect-hidden", "expect-shown", "expect-quit", "screenshot", "quit", "tilt"};
     // A repeat block is unrolled here, so the runner sees plain commands that
     // keep the line numbers of the block they came from.
     struct Block {
@@ -174,6 +190,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(const std::string&
             c.arg = c.arg.substr(0, s2);
         } else if (c.verb == "expect-pixel") {
             if (!parsePixelCheck(c.arg)) return bad("expected X Y #RRGGBB [tolerance]");
+        } else if (c.verb == "tilt") {
+            std::optional<Vec2> g;
+            if (!parseTilt(c.arg, g)) return bad("expected X Y in g (each -2 ... 2) or off");
         } else if (c.verb == "key") {
             if (!keyByName(c.arg)) return bad("unknown key (escape, back, space, enter or one letter)");
         } else if (c.verb == "quit" || c.verb == "expect-quit") {
@@ -275,6 +294,10 @@ bool ScriptRunner::run(const ScriptCommand& c) {
     } else if (c.verb == "expect-shown") {
         const Lookup l = present(c.arg);
         if (!l.obj) return fail(c, l.why), false;
+    } else if (c.verb == "tilt") {
+        std::optional<Vec2> g;
+        parseTilt(c.arg, g);
+        input().setTiltOverride(g);
     } else if (c.verb == "key") {
         input().injectKey(*keyByName(c.arg));
         framesToRun_ = 1;

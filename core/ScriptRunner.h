@@ -26,6 +26,10 @@
 //   screenshot out.png
 //   expect-quit              the game quits within a second (exit code 0);
 //                            a game that quits at any other command fails
+//   tilt -0.3 0.1            holds the device tilt at x y in g (each -2 ... 2)
+//                            from now on, as a phone's accelerometer would
+//                            report it; "tilt off" gives it back to the
+//                            device or its desktop stand-in
 //   quit
 //   repeat 33                the commands up to the matching "end" run
 //     tap nextDaub           33 times (blocks nest; a failure names the
@@ -64,6 +68,9 @@ class ScriptRunner {
 public:
     // Parses the script; on a syntax error returns nullopt and sets `error`.
     static std::optional<std::vector<ScriptCommand>> parse(const std::string& text, std::string& error);
+    // "X Y" or "X,Y" in g (each -2 ... 2) -> that tilt; "off" -> none.
+    // False for anything else.
+    static bool parseTilt(const std::string& text, std::optional<Vec2>& out);
 
     ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands);
 

@@ -4,6 +4,7 @@
 
 #include "round/LevelScenes.h"
 #include "round/RoundZoneScenes.h"
+#include "screens/UI_ArtSet.h"
 #include "screens/UI_Daubers.h"
 #include "screens/UI_Gallery.h"
 #include "screens/UI_HelpOverlay.h"
@@ -62,9 +63,11 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kZoneOverlayMegaBingo, K::Added, RoundZoneScenes::BuildMegaBingoOverlay, false},
     ScreenListEntry{SN::kLevelOver, K::Screen, UI_LevelOver::Build, true},
     ScreenListEntry{SN::kGallery, K::Screen, UI_Gallery::Build, true},
+    ScreenListEntry{SN::kArtSet, K::Screen, UI_ArtSet::Build, true},
     ScreenListEntry{SN::kDaubers, K::Screen, UI_Daubers::Build, true},
     ScreenListEntry{SN::kHelpOverlay, K::Overlay, UI_HelpOverlay::Build, true},
     ScreenListEntry{SN::kTutorialOverlay, K::Overlay, UI_TutorialOverlay::Build, true},
+    ScreenListEntry{SN::kArtLoadingTest, K::Screen, UI_ArtSet::BuildLoadingTest, true},
 };
 }  // namespace
 

@@ -15,6 +15,8 @@
 #include "localization/LocalizationDatabase.h"
 #include "progress/GameVars.h"
 #include "progress/SaveData.h"
+#include "screens/MenuLook.h"
+#include "screens/ScreenNavigation.h"
 #include "screens/UI_GalleryFilter.h"
 #include "screens/UI_Gallery_Selection.h"
 #include "services/ZvAnalytics.h"
@@ -170,6 +172,9 @@ void UI_Gallery::Build(core::Scene& scene) {
         build::image(g.effectsButton->gameObject(), "icon", Art("wand.svg"), Place::topLeft({30, 30}, {90, 90})).raycastTarget = false;
         Fit(build::text(g.effectsButton->gameObject(), "label", "loctxt_effects", 52, Place::fill(120, 10, 24, 20)), 24);
         for (Button* b : {g.buttonShowHideWhenUp, g.buttonShowHideWhenDown, g.effectsButton}) b->gameObject().addComponent<ButtonAnimator>();
+        // The art set's living pictures, always there to look at.
+        g.buttonArtSet = &MenuLook::RoundButton(safe, "buttonArtSet", "sprites/ui/icon_artset.svg",
+                                                Place::topLeft({300, 1530}, {150, 150}));
     });
 }
 
@@ -184,6 +189,7 @@ void UI_Gallery::InitScreen() {
     if (effectsButton) effectsButton->gameObject().setActive(false);
     if (!initialised_) {
         UIHelper::AddButton(effectsButton, [this](core::GameObject*) { EffectsButtonPressed(); });
+        UIHelper::AddButton(buttonArtSet, [](core::GameObject*) { ScreenNavigation::Go(SceneNames::kArtSet); });
         UIHelper::AddButton(buttonShowHideWhenUp, [this](core::GameObject* go) { ShowHidePressed(go); });
         UIHelper::AddButton(buttonShowHideWhenDown, [this](core::GameObject* go) { ShowHidePressed(go); });
     }

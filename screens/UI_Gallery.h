@@ -6,6 +6,7 @@
 // large picture. Viewing a picture marks it viewed in the slot it belongs
 // to; the screen saves when it closes.
 //
+// The art-set button opens the living pictures (UI_ArtSet).
 // The effects button shows whenever an unlocked picture is shown large (it
 // would otherwise never appear). Development key: R reveals the next picture
 // of the slot shown, for trying the screen without playing.
@@ -46,6 +47,7 @@ public:
     std::vector<std::string> effectNames;          // by effect index; 0 is "no effect"
     std::vector<UI_GalleryFilter*> effectComponents;  // effect k >= 1 enables entry k - 1
     core::ui::Button* effectsButton = nullptr;
+    core::ui::Button* buttonArtSet = nullptr;  // opens the art set's living pictures
     core::GameObject* effectsGO = nullptr;
     core::ui::Button* buttonShowHideWhenUp = nullptr;
     core::ui::Button* buttonShowHideWhenDown = nullptr;
