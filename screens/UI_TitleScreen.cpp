@@ -14,14 +14,16 @@
 #include "core/ui/UiBuild.h"
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
+#include "screens/CrossPromoBannerAd.h"
+#include "screens/FlagArt.h"
 #include "screens/MenuLook.h"
 #include "screens/TitleLogo.h"
 #include "screens/TitleMascot.h"
 #include "screens/UI_BackToQuitOverlay.h"
+#include "screens/UI_ButtonMoregamesScript.h"
 #include "screens/UI_CashBox.h"
 #include "screens/UI_RateApp.h"
 #include "screens/UI_WheelOfFortune.h"
-#include "screens/FlagArt.h"
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/MenuScene.h"
@@ -93,6 +95,10 @@ void UI_TitleScreen::Build(core::Scene& scene) {
     MenuScene::Screen<UI_TitleScreen>(scene, {SceneNames::kTitle}, [](UI_TitleScreen& t, const MenuScene::Frame& f) {
         auto& safe = f.safeArea;
         UI_CashBox::Build(safe);
+        // The studio's other games: the cycling button opposite the coins,
+        // the rotating banner along the bottom.
+        UI_ButtonMoregamesScript::Build(safe, Place::topLeft({50, 40}, {240, 300}));
+        CrossPromoBannerAd::Build(safe, Place::bottom(34, {900, 220}));
         TitleLogo::Build(safe, Place::top(210, {1000, 600}));
         // Bingo Bob stands on the hill between the logo and Play.
         TitleMascot::Build(safe, Place::at({0.5f, 0}, {300, 300}, {0, 962}));

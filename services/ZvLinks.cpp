@@ -37,6 +37,9 @@ std::string Encoded(std::string_view term) {
 #ifndef BINGO_LINK_PARTNER_BRACKENLOOM
 #define BINGO_LINK_PARTNER_BRACKENLOOM "https://www.brackenloom.com"
 #endif
+#ifndef BINGO_LINK_MAKER_SITE
+#define BINGO_LINK_MAKER_SITE "https://www.quarvex.com"
+#endif
 #ifndef BINGO_APPSTORE_ID
 #define BINGO_APPSTORE_ID "6471234567"
 #endif
@@ -50,6 +53,7 @@ const ZvLinks::Settings& ZvLinks::BuildSettings() {
         .partnerPellinor = BINGO_LINK_PARTNER_PELLINOR,
         .partnerBrackenloom = BINGO_LINK_PARTNER_BRACKENLOOM,
         .appStoreNumericId = BINGO_APPSTORE_ID,
+        .makerWebSite = BINGO_LINK_MAKER_SITE,
     };
     return s;
 }
@@ -71,6 +75,15 @@ std::string ZvLinks::RateAppAddress() {
     if (IsIOS()) return "https://apps.apple.com/app/id" + BuildSettings().appStoreNumericId;
     return "market://details?id=" + core::device::appIdentifier();
 }
+
+std::string ZvLinks::CrossPromoAddress(const std::string& storeId) {
+    const bool plain = !storeId.empty() && storeId.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._-") == std::string::npos;
+    if (!plain) return BuildSettings().makerWebSite;
+    if (IsIOS()) return "https://apps.apple.com/app/id" + storeId;
+    return "market://details?id=" + storeId + "&referrer=utm_source%3D" + Encoded(core::device::appIdentifier());
+}
+
+void ZvLinks::DoMakerWebSiteLink() { Open(BuildSettings().makerWebSite); }
 
 void ZvLinks::DoFacebookLike() { Open(BuildSettings().socialPage); }
 void ZvLinks::DoSupportPageLink() { Open(BuildSettings().socialPage); }

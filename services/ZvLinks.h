@@ -32,6 +32,7 @@ public:
         std::string partnerPellinor;
         std::string partnerBrackenloom;
         std::string appStoreNumericId;
+        std::string makerWebSite;    // where cross-promotion goes off the stores
     };
     static const Settings& BuildSettings();
 
@@ -44,6 +45,12 @@ public:
     static void DoBrackenloomPageLink();
     // The store's page of this app (the rate prompt's Yes).
     static void DoRateAppLink();
+    static void DoMakerWebSiteLink();
+    // The store's details page of another app (a cross-promotion banner),
+    // telling the store this app sent the player: Google Play's referrer
+    // "utm_source=<this app's id>". An id that is not a plain package name
+    // or number gives the maker's web site instead.
+    static std::string CrossPromoAddress(const std::string& storeId);
 
     // The address each link opens on this platform.
     static std::string StoreSearchAddress(const std::string& publisher);
