@@ -20,7 +20,11 @@ void ArtLoadingTest::ShowScene(int sceneNumber) {
     ui->gridRows = gridRows;
     const core::Texture shown = material_ ? material_->texture(WqMaterial::kMainTex) : core::Texture{};
     if (auto* image = gameObject().getComponent<core::ui::RawImage>()) image->texture = shown;
-    if (backing) backing->texture = shown;
+    if (backing) {
+        backing->texture = shown;
+        core::Renderer* r = core::hasEngine() ? core::engine().system<core::Renderer>() : nullptr;
+        backing->gameObject().setActive(r && r->isSoftware());  // a GPU draws the grid without gaps
+    }
 }
 
 core::Vec2 ArtLoadingTest::PointerDisplacement(core::Vec2 p, core::Vec2 size) {

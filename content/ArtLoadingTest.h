@@ -25,9 +25,10 @@ public:
     int SceneNumber = 0;
     bool followPointerAlways = true;
     int gridColumns = 42, gridRows = 72;  // fine enough for smooth bends at layer edges
-    // Optional: an image under this one that shows the same picture flat.
-    // The software renderer can leave hairline gaps between the triangles
-    // of a bent grid; the flat copy fills them with nearly the same colour.
+    // Optional: an image under this one that shows the same picture flat,
+    // on the software renderer only: it can leave hairline gaps between the
+    // triangles of a bent grid, and the flat copy fills them with nearly the
+    // same colour.
     core::ui::RawImage* backing = nullptr;
 
     void start() override;

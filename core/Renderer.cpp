@@ -525,6 +525,11 @@ void Renderer::fillRect(const Rect& r, Color c) {
     SDL_RenderFillRectF(renderer_, &fr);
 }
 
+bool Renderer::isSoftware() const {
+    SDL_RendererInfo info{};
+    return renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool Renderer::setRenderTarget(const Texture& target) {
     if (!renderer_) return false;
     targetActive_ = bool(target);

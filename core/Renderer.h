@@ -107,6 +107,9 @@ public:
     ~Renderer() override;
 
     bool ok() const { return renderer_ != nullptr; }
+    // SDL's software renderer (headless runs, machines without a GPU). It
+    // may leave hairline gaps between the triangles of a bent mesh.
+    bool isSoftware() const;
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Window* window() const { return window_; }
 

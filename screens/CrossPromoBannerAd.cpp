@@ -6,12 +6,12 @@
 #include "core/ui/CanvasGroup.h"
 #include "core/ui/Image.h"
 #include "core/ui/Text.h"
+#include "screens/UI_ButtonMoregamesScript.h"
 #include "services/OtherGamesAsset.h"
 #include "services/ZvLinks.h"
 #include "ui/ButtonAnimator.h"
 #include "ui/SKUHelper.h"
 #include "ui/UIHelper.h"
-#include "util/ZvRandom.h"
 #include "util/ZvUtils.h"
 
 using namespace core::ui;
@@ -82,7 +82,7 @@ void CrossPromoBannerAd::start() {
         gameObject().setActive(false);
         return;
     }
-    adIndex = NextEnabled(adsToUse, ZvRandom::RandBetweenInt(0, static_cast<int32_t>(adsGOs.size()) - 1));
+    adIndex = NextEnabled(adsToUse, UI_ButtonMoregamesScript::PromotionRandom().RandBetweenInt(0, static_cast<int32_t>(adsGOs.size()) - 1));
     ShowOnly(adIndex);
     startTask(RotateCR());
 }

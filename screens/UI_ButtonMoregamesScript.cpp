@@ -1,5 +1,7 @@
 #include "screens/UI_ButtonMoregamesScript.h"
 
+#include <random>
+
 #include "core/GameObject.h"
 #include "core/ui/Button.h"
 #include "core/ui/CanvasGroup.h"
@@ -60,6 +62,11 @@ void UI_ButtonMoregamesScript::start() {
     if (innerCanvasGroup) innerCanvasGroup->alpha = 0;
 }
 
+ZvSeededRandom& UI_ButtonMoregamesScript::PromotionRandom() {
+    static ZvSeededRandom random(static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF));
+    return random;
+}
+
 std::vector<UI_ButtonMoregamesScript::Link> UI_ButtonMoregamesScript::Filter(const std::vector<Link>& platformList) const {
     std::vector<Link> out;
     for (const Link& l : platformList)
@@ -73,7 +80,7 @@ void UI_ButtonMoregamesScript::update(float) {
     if (!asset) return;
     isInitialised = true;
     listToUse = Filter(asset->GetPlatformList());
-    ZvUtils::Shuffle(listToUse, kShuffleSwaps);
+    ZvUtils::Shuffle(PromotionRandom(), listToUse, kShuffleSwaps);
     currentLinkIndex = 0;
     // Nothing to show for this store: the button stays out of the way.
     if (listToUse.empty()) {

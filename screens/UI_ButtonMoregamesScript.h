@@ -17,6 +17,7 @@
 #include "core/Task.h"
 #include "core/ui/UiBuild.h"
 #include "services/OtherGamesAsset.h"
+#include "util/ZvSeededRandom.h"
 
 namespace core {
 class GameObject;
@@ -64,6 +65,11 @@ public:
     void ButtonPressed();
     // The catalogue rows this button shows, before shuffling.
     std::vector<Link> Filter(const std::vector<Link>& platformList) const;
+    // The draws of both cross-promotion pieces (the button's order, the
+    // banner's first banner) come from this generator of their own, so what
+    // the menus advertise never shifts the game's draws: a seeded run plays
+    // the same wheel and the same rounds with or without them.
+    static ZvSeededRandom& PromotionRandom();
     // The address a press opens for `link` (Google Play: the catalogue's
     // prefix and the game's id; elsewhere the studio's web site).
     static std::string StoreAddress(const OtherGamesAsset& asset, const Link& link, bool googlePlay);

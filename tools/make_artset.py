@@ -331,6 +331,19 @@ def make_sprites():
         validate(text, name)
         with open(os.path.join(SPRITES, name), 'w') as f:
             f.write(text)
+    with open(os.path.join(SPRITES, 'README.md'), 'w') as f:
+        f.write('# Art set live sprites\n\nMade by `tools/make_artset.py` (do not edit by hand): the lake scene\'s '
+                'live effect ("Live/Lake") draws them over the picture every frame.\n\n'
+                '| file | design size | purpose |\n|---|---|---|\n'
+                '| `cloud_a.svg` | 420 x 196 | large drifting cloud |\n'
+                '| `cloud_b.svg` | 300 x 150 | small drifting cloud |\n'
+                '| `glint.svg` | 160 x 24 | streak of light sliding over the water |\n')
+    with open(os.path.join(OUT, 'README.md'), 'w') as f:
+        f.write('# Art set\n\nMade by `tools/make_artset.py` (do not edit by hand); described by '
+                '`resources/set/definition.txt`.\n\n| file | size | what |\n|---|---|---|\n')
+        for n, scene in enumerate(SCENES):
+            f.write('| `%d.jpg` | 1080 x 1920 | %s |\n' % (n, scene.__doc__.splitlines()[0]))
+            f.write('| `%dmap.png` | 540 x 960 | its depth map (black far, white near) |\n' % n)
     print('sprites: ' + ', '.join(sorted(files)))
 
 

@@ -178,6 +178,17 @@ def main():
         validate(text, name)
         with open(os.path.join(OUT, name), 'w') as f:
             f.write(text)
+    with open(os.path.join(OUT, 'README.md'), 'w') as f:
+        f.write('# Cross-promotion art\n\nMade by `tools/make_promo_art.py` (do not edit by hand). The studio\'s other '
+                'games are invented; their names and store ids are in `resources/OtherGamesAsset.json`.\n\n'
+                '| file | design size | purpose |\n|---|---|---|\n')
+        for name in sorted(files):
+            size = '900 x 220' if name.startswith('banner_') else '150 x 70' if name == 'free_badge.svg' else '200 x 200'
+            purpose = ('app icon of the catalogue game "%s"' % name[5:-4] if name.startswith('icon_') else
+                       'cross-promotion banner of "%s" (name and tagline at x 220-860)' % name[7:-4]
+                       if name.startswith('banner_') else 'glossy overlay over an icon' if name == 'shine.svg'
+                       else 'ribbon under the "free" caption')
+            f.write('| `%s` | %s | %s |\n' % (name, size, purpose))
     print('promo: ' + ', '.join(sorted(files)))
 
 
