@@ -19,6 +19,7 @@ struct ArtSetState {
     std::map<std::string, std::shared_ptr<WqMaterial>> materialCache;
     std::map<std::string, WqArtManager::LiveTemplate> liveTemplates;
     bool builtInTemplates = false;
+    const core::Engine* engine = nullptr;  // whose renderer made the cached textures
 };
 
 ArtSetState& State() {
@@ -44,6 +45,16 @@ ArtSetState& Loaded() {
         const std::optional<std::string> text = core::files::loadResourceText(WqArtManager::kDefinitionResource);
         if (!text) core::logError(std::string("art set definition missing: ") + WqArtManager::kDefinitionResource);
         ReadDefinition(s, text.value_or(""));
+    }
+    // Cached materials hold the renderer's textures, which must not outlive
+    // it: the cache empties when the engine goes.
+    if (core::hasEngine() && s.engine != &core::engine()) {
+        s.materialCache.clear();
+        s.engine = &core::engine();
+        core::engine().atShutdown([] {
+            State().materialCache.clear();
+            State().engine = nullptr;
+        });
     }
     if (!s.builtInTemplates) {
         s.builtInTemplates = true;

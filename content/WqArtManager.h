@@ -20,7 +20,9 @@
 // definition leaves the set empty, with its parsing message logged once.
 //
 // Ownership: process-wide static state (definition, cache, live template
-// registry); the materials are shared with whoever draws them. Main thread.
+// registry); the materials are shared with whoever draws them. The cache
+// empties when the engine goes, as its textures must not outlive the
+// renderer. Main thread.
 #include <functional>
 #include <map>
 #include <memory>

@@ -44,6 +44,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
 Engine::~Engine() {
     scenes_.unloadAll();
     tasks_.clear();
+    for (auto& hook : shutdownHooks_) hook();
     // Systems go in reverse order of creation (the renderer, made first, last).
     while (!systems_.empty()) systems_.pop_back();
     g_engine = nullptr;

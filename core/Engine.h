@@ -93,6 +93,10 @@ public:
     // Platform events (window, keys, pointer) are read from SDL by this;
     // the input system installs it.
     void setEventPump(std::function<void()> fn) { eventPump_ = std::move(fn); }
+    // Runs when the engine goes, after its scenes and before its systems:
+    // a process-wide cache lets go of its textures there, while the
+    // renderer that made them still exists.
+    void atShutdown(std::function<void()> fn) { shutdownHooks_.push_back(std::move(fn)); }
 
     // Application focus/pause as sent to every component. A desktop window
     // that loses focus also suspends run() until it has focus again (no
@@ -122,6 +126,7 @@ private:
     std::vector<SystemEntry> systems_;
     std::function<void()> betweenFrames_;
     std::function<void()> eventPump_;
+    std::vector<std::function<void()>> shutdownHooks_;
     double accumulator_ = 0;
     bool quit_ = false;
     double lastUpdateMs_ = 0, lastDrawMs_ = 0;

@@ -2,6 +2,7 @@
 // two pills, and a thank-you line.
 #include "screens/UI_Credits.h"
 
+#include "screens/CrossPromoTwoBannerAd.h"
 #include "screens/MenuLook.h"
 #include "screens/UI_RateApp.h"
 #include "services/ZvAnalytics.h"
@@ -35,7 +36,7 @@ void UI_Credits::QuarvexPressed(core::GameObject*) { ZvLinks::DoQuarvexLink(); }
 
 void UI_Credits::Build(core::Scene& scene) {
     MenuScene::Overlay<UI_Credits>(scene, {SceneNames::kCreditsOverlay}, [](UI_Credits& o, const MenuScene::Frame& f) {
-        auto& panel = MenuLook::Panel(f.safeArea, "panel", Place::at({0.5f, 0.5f}, {900, 1320}), "loctxt_credits");
+        auto& panel = MenuLook::Panel(f.safeArea, "panel", Place::at({0.5f, 0.5f}, {900, 1560}), "loctxt_credits");
         MenuScene::CloseButton(panel, o, {{1, 0}, {1, 0}, {0.5f, 0.5f}, {-30, 30}, {130, 130}});
         MenuLook::PanelText(panel, "madeBy", "loctxt_credits_made_by", 44, Place::top(130, {760, 70})).color = MenuLook::kInkSoft;
 
@@ -55,5 +56,7 @@ void UI_Credits::Build(core::Scene& scene) {
         // Beside the thanks, the way to the rate prompt.
         auto& rate = MenuLook::PillButton(panel, "buttonRateApp", MenuLook::Pill::Green, {0.5f, 0}, 0.92f, "loctxt_rate_now", {0, 1195});
         rate.gameObject().addComponent<UI_RateAppButton>().button = &rate;
+        // Two of the studio's games, taking turns.
+        CrossPromoTwoBannerAd::Build(panel, Place::top(1300, {820, 200}));
     });
 }

@@ -40,6 +40,12 @@ std::string Encoded(std::string_view term) {
 #ifndef BINGO_LINK_MAKER_SITE
 #define BINGO_LINK_MAKER_SITE "https://www.quarvex.com"
 #endif
+#ifndef BINGO_PROMO_APP_FIRST
+#define BINGO_PROMO_APP_FIRST "com.quarvex.gardenmatch"
+#endif
+#ifndef BINGO_PROMO_APP_SECOND
+#define BINGO_PROMO_APP_SECOND "com.quarvex.cozysolitaire"
+#endif
 #ifndef BINGO_APPSTORE_ID
 #define BINGO_APPSTORE_ID "6471234567"
 #endif
@@ -54,6 +60,8 @@ const ZvLinks::Settings& ZvLinks::BuildSettings() {
         .partnerBrackenloom = BINGO_LINK_PARTNER_BRACKENLOOM,
         .appStoreNumericId = BINGO_APPSTORE_ID,
         .makerWebSite = BINGO_LINK_MAKER_SITE,
+        .promoAppFirst = BINGO_PROMO_APP_FIRST,
+        .promoAppSecond = BINGO_PROMO_APP_SECOND,
     };
     return s;
 }

@@ -33,6 +33,8 @@ public:
         std::string partnerBrackenloom;
         std::string appStoreNumericId;
         std::string makerWebSite;    // where cross-promotion goes off the stores
+        std::string promoAppFirst;   // the two games the credits' fixed banner shows
+        std::string promoAppSecond;
     };
     static const Settings& BuildSettings();
 

@@ -130,6 +130,7 @@ BANNERS = {
     'gardenmatch': ('#B9F0C0', '#5DBB63', icon_gardenmatch),
     'wordorchard': ('#FFE9B0', '#FF9A1F', icon_wordorchard),
     'starbubbles': ('#D9C6FA', '#7B3FCC', icon_starbubbles),
+    'cozysolitaire': ('#3DBA70', '#17744A', icon_cozysolitaire),
 }
 
 

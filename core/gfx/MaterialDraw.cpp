@@ -224,6 +224,10 @@ void drawMaterialQuad(Renderer& r, const Material& mat, const Affine& m, const R
 void drawMaterialMesh(Renderer& r, const Material& mat, std::vector<Vertex> verts, const std::vector<int>& indices,
                       Color tint, BlendMode blend) {
     const Texture tex = prepareMaterialMesh(r, mat, verts, tint);
+    // The software rasteriser leaves hairline gaps between triangles whose
+    // shared edges fall between pixels; on whole pixels a bent grid closes.
+    if (mat.mode == MaterialMode::DisplacementGrid && r.isSoftware())
+        for (Vertex& v : verts) v.pos = {std::round(v.pos.x), std::round(v.pos.y)};
     r.drawGeometry(tex ? &tex : nullptr, verts, indices, Affine{}, blend);
 }
 

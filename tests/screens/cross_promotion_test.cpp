@@ -10,6 +10,7 @@
 #include "core/ui/Text.h"
 #include "core/ui/UiBuild.h"
 #include "screens/CrossPromoBannerAd.h"
+#include "screens/CrossPromoTwoBannerAd.h"
 #include "screens/UI_ButtonMoregamesScript.h"
 #include "services/OtherGamesAsset.h"
 #include "services/ZvLinks.h"
@@ -163,6 +164,32 @@ TEST_F(CrossPromotionScene, BannerTakesTurnsWithFades) {
     engine->runFrames(60);
     EXPECT_EQ(banner.adIndex, (first + 1) % 3);
     EXPECT_TRUE(banner.adsGOs[static_cast<size_t>(banner.adIndex)]->activeSelf());
+}
+
+TEST_F(CrossPromotionScene, TwoBannersSwitchEverySixSecondsWhileTheDecorationTurns) {
+    OtherGamesAsset::SetAsset(OtherGamesAsset::FromJson(*core::files::loadResourceText("OtherGamesAsset")));
+    auto& ad = CrossPromoTwoBannerAd::Build(*canvas, Place::top(100, {820, 200}));
+    engine->runFrames(1);
+    const int first = ad.shown;
+    ASSERT_TRUE(first == 0 || first == 1);
+    EXPECT_TRUE(ad.banners[static_cast<size_t>(first)]->activeSelf());
+    EXPECT_FALSE(ad.banners[static_cast<size_t>(1 - first)]->activeSelf());
+    const auto* name = ad.banners[0]->getComponentInChildren<core::ui::Text>(true);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Garden Match");
+    const float turn0 = ad.decoration->localRotation();
+    engine->runFrames(5 * 60);
+    EXPECT_EQ(ad.shown, first);
+    EXPECT_NEAR(ad.decoration->localRotation() - turn0, 50.f, 0.5f);  // ten degrees a second
+    engine->runFrames(60 + 2);
+    EXPECT_EQ(ad.shown, 1 - first);
+    EXPECT_TRUE(ad.banners[static_cast<size_t>(1 - first)]->activeSelf());
+    ad.ButtonPressed();
+    EXPECT_EQ(ZvLinks::lastAddress.rfind("market://details?id=" + ad.appIds[static_cast<size_t>(1 - first)] +
+                                             "&referrer=utm_source%3D", 0), 0u)
+        << ZvLinks::lastAddress;
+    engine->runFrames(6 * 60);
+    EXPECT_EQ(ad.shown, first);
 }
 
 }  // namespace
