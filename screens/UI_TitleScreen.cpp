@@ -95,9 +95,9 @@ void UI_TitleScreen::Build(core::Scene& scene) {
     MenuScene::Screen<UI_TitleScreen>(scene, {SceneNames::kTitle}, [](UI_TitleScreen& t, const MenuScene::Frame& f) {
         auto& safe = f.safeArea;
         UI_CashBox::Build(safe);
-        // The studio's other games: the cycling button opposite the coins,
+        // The studio's other games: the cycling button at the lower left,
         // the rotating banner along the bottom.
-        UI_ButtonMoregamesScript::Build(safe, Place::topLeft({50, 40}, {240, 300}));
+        UI_ButtonMoregamesScript::Build(safe, Place::topLeft({40, 1380}, {240, 280}));
         CrossPromoBannerAd::Build(safe, Place::bottom(34, {900, 220}));
         TitleLogo::Build(safe, Place::top(210, {1000, 600}));
         // Bingo Bob stands on the hill between the logo and Play.
