@@ -109,10 +109,15 @@ bool App::init() {
             alreadyRunning_ = true;
             return false;
         case SingleInstance::Result::NoLock:
-            logError("the data folder " + files::persistentDataPath() + " cannot be written");
+            // An unusable folder is told once, below; anything else is worth its own line.
+            if (files::persistentDataProblem().empty())
+                logError("no instance lock could be taken in the data folder " + files::persistentDataPath());
             break;
         case SingleInstance::Result::First: break;
     }
+    if (const std::string& problem = files::persistentDataProblem(); !problem.empty())
+        logError("the data folder " + files::persistentDataPath() + " cannot be used: " + problem +
+                 "; settings and progress are not kept this session");
     if (!opts_.language.empty()) device::setSystemLanguageOverride(opts_.language);
     if (!opts_.utcNow.empty())
         device::setUtcNowOverride(device::parseUtc(opts_.utcNow), opts_.headless ? device::OverrideAdvance::GameTime

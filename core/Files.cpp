@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 #include <filesystem>
@@ -57,6 +59,7 @@ std::string findShippedFolder(const char* name) {
 
 struct Roots {
     std::string persistent;
+    std::optional<std::string> persistentProblem;
     std::string content;
     std::string resources;
     std::string cache;
@@ -124,7 +127,41 @@ const std::string& persistentDataPath() {
 
 void setPersistentDataPath(const std::string& dir) {
     roots().persistent = stripSlash(dir);
+    roots().persistentProblem.reset();
     createDirectories(roots().persistent);
+}
+
+const std::string& persistentDataProblem() {
+    auto& r = roots();
+    if (!r.persistentProblem) r.persistentProblem = folderProblem(persistentDataPath());
+    return *r.persistentProblem;
+}
+
+std::string folderProblem(const std::string& dir) {
+    std::error_code ec;
+    // Walk up to the nearest part that exists: a file there means the folder
+    // can never be made, whatever the permissions.
+    for (fs::path p = fs::path(dir); !p.empty(); p = p.parent_path()) {
+        const auto st = fs::status(p, ec);
+        if (st.type() == fs::file_type::not_found) {
+            if (p == p.parent_path()) break;
+            continue;
+        }
+        if (st.type() != fs::file_type::directory)
+            return p == fs::path(dir) ? "it is not a folder" : "it lies under " + p.string() + ", which is not a folder";
+        break;
+    }
+    fs::create_directories(dir, ec);
+    if (!fs::is_directory(dir, ec)) return "it cannot be created";
+    // Permissions alone do not tell (a read-only mount, an administrator's
+    // account): only a real write does.
+    const std::string probe = dir + "/.write-check-" + std::to_string(getpid());
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string("it cannot be written (") + std::strerror(errno) + ")";
+    const bool wrote = write(fd, "ok", 2) == 2;
+    close(fd);
+    unlink(probe.c_str());
+    return wrote ? std::string() : "it cannot be written (no space left)";
 }
 
 const std::string& contentRoot() {
@@ -155,6 +192,9 @@ bool createDirectories(const std::string& path) {
 }
 
 std::optional<std::string> readText(const std::string& path) {
+    // A folder opens like a file on Linux and then reads as empty text.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

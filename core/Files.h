@@ -60,6 +60,14 @@ bool exists(const std::string& path);
 bool createDirectories(const std::string& path);
 std::optional<std::string> readText(const std::string& path);
 
+// Why files cannot be kept in `dir` (created when missing): it is a file,
+// lies under a file, or cannot be written. Empty when it is usable. The
+// check writes and removes one small probe file.
+std::string folderProblem(const std::string& dir);
+// folderProblem() of the persistent data folder, worked out once per
+// folder. Empty while the folder is usable.
+const std::string& persistentDataProblem();
+
 // Writes through a temporary file in the same folder, flushes and renames it
 // over `path`, so a crash or a full disk never leaves a half-written file.
 // On failure the old file is untouched and false is returned.

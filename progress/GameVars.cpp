@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "progress/GlobalStat.h"
+#include "util/Saturating.h"
 
 namespace {
 GameVars::TimeHooks defaultTimeHooks() {
@@ -44,12 +45,12 @@ void GameVars::InitOnce() {
 }
 
 void GameVars::AddCash(int32_t amt) {
-    bingo.saveState.cash += amt;
+    bingo.saveState.cash = saturating::add(bingo.saveState.cash, amt);
     bingo.AddStat(GlobalStat::CoinsWon, amt);
 }
 
 void GameVars::SpendCash(int32_t amt) {
-    bingo.saveState.cash -= amt;
+    bingo.saveState.cash = saturating::sub(bingo.saveState.cash, amt);
     bingo.AddStat(GlobalStat::CoinsSpent, amt);
 }
 

@@ -1,8 +1,10 @@
 #include "progress/GameVars_Bingo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <utility>
 
@@ -12,6 +14,8 @@
 #include "progress/GameVars.h"
 #include "progress/GlobalDatabase.h"
 #include "progress/SaveData.h"
+#include "progress/SaveFileAside.h"
+#include "util/Saturating.h"
 #include "util/ZvRandom.h"
 
 namespace {
@@ -37,9 +41,17 @@ constexpr int64_t kDaysFromYear1ToEpoch = 719162;
 // ---- the save file ------------------------------------------------------------
 
 bool GameVars_Bingo::SaveLocal() {
+    const std::string name = SaveData::GetSaveFullName(chunkName, saveFileVersion);
+    switch (saveBlock_) {
+        case SaveBlock::None: break;
+        case SaveBlock::Unreadable:
+            core::logDebug("not saving over the unreadable save file " + name);
+            return false;
+        case SaveBlock::Unusable:  // told once at start-up
+            return false;
+    }
     const std::string text = saveState.ToJson();
     const std::string folder = SaveData::GetSaveFilePathName();
-    const std::string name = SaveData::GetSaveFullName(chunkName, saveFileVersion);
     if (!core::files::exists(folder)) {
         core::files::createDirectories(folder);
         core::logDebug("CREATING FOLDER AT " + folder);
@@ -51,29 +63,86 @@ bool GameVars_Bingo::SaveLocal() {
     return true;
 }
 
+void GameVars_Bingo::AllowSaveOverUnreadable() {
+    if (saveBlock_ == SaveBlock::Unreadable) saveBlock_ = SaveBlock::None;
+}
+
 void GameVars_Bingo::LoadLocal() {
+    namespace fs = std::filesystem;
     const std::string name = SaveData::GetLoadFullName(chunkName, loadFileVersion);
-    if (!core::files::exists(name)) {
+    saveBlock_ = SaveBlock::None;
+    // The data folder's own trouble is told by the start-up; a save folder
+    // or save path that cannot hold the file is told here, once.
+    if (!core::files::persistentDataProblem().empty()) {
+        saveBlock_ = SaveBlock::Unusable;
+    } else if (const std::string problem = core::files::exists(SaveData::GetSaveFilePathName())
+                                               ? core::files::folderProblem(SaveData::GetSaveFilePathName())
+                                               : std::string();
+               !problem.empty()) {
+        core::logError("the save folder " + SaveData::GetSaveFilePathName() + " cannot be used: " + problem +
+                       "; progress is not kept this session");
+        saveBlock_ = SaveBlock::Unusable;
+    }
+    std::error_code ec;
+    const fs::file_status st = fs::status(name, ec);
+    if (st.type() == fs::file_type::not_found) {
         core::logDebug("Load file doesnt exist " + name);
+        return;
+    }
+    if (st.type() == fs::file_type::directory) {
+        if (saveBlock_ != SaveBlock::Unusable)
+            core::logError("the save file " + name + " is a folder; progress is not kept this session");
+        saveBlock_ = SaveBlock::Unusable;
+        return;
+    }
+    if (const uintmax_t size = fs::file_size(name, ec); !ec && size > kMaxSaveFileBytes) {
+        const std::string aside = SaveFileAside::Keep(name, SaveFileAside::How::Move);
+        core::logError("save file " + name + " holds " + std::to_string(size) + " bytes, far more than a save; " +
+                       (aside.empty() ? "it is not written over this session" : "kept as " + aside));
+        if (aside.empty()) saveBlock_ = std::max(saveBlock_, SaveBlock::Unreadable);
         return;
     }
     const std::optional<std::string> text = core::files::readText(name);
     if (!text) {
-        core::logError("could not read the save file " + name);
+        const std::string aside = SaveFileAside::Keep(name, SaveFileAside::How::Copy);
+        core::logError("could not read the save file " + name + (aside.empty() ? "" : "; a copy is kept as " + aside) +
+                       "; it is not written over this session");
+        saveBlock_ = std::max(saveBlock_, SaveBlock::Unreadable);
         return;
     }
     if (text->empty()) return;
-    const bool readWhole = saveState.FromJson(*text);
+    const SaveState_GameVars::LoadResult result = saveState.Load(*text);
     ClampSettings();
-    if (readWhole) return;
-
-    // Keep the player's only copy out of the way of the next save, so the
-    // progress in it can still be recovered by hand.
-    const std::string aside = name + ".bad";
-    if (std::rename(name.c_str(), aside.c_str()) == 0) {
-        core::logError("save file " + name + " could not be read fully; kept as " + aside);
-    } else {
-        core::logError("save file " + name + " could not be read fully and could not be moved aside");
+    ClampCounts();
+    switch (result) {
+        case SaveState_GameVars::LoadResult::Whole: return;
+        case SaveState_GameVars::LoadResult::NotAnObject: {
+            // Nothing came from it: out of the way, and play goes on.
+            const std::string aside = SaveFileAside::Keep(name, SaveFileAside::How::Move);
+            if (aside.empty()) {
+                core::logError("save file " + name + " could not be read and could not be kept aside; it is not "
+                               "written over this session");
+                saveBlock_ = std::max(saveBlock_, SaveBlock::Unreadable);
+            } else {
+                core::logError("save file " + name + " could not be read; kept as " + aside);
+            }
+            return;
+        }
+        case SaveState_GameVars::LoadResult::Partial: {
+            // What did load must not live only in memory: a session that
+            // ends before the next save would otherwise lose all of it.
+            const std::string aside = SaveFileAside::Keep(name, SaveFileAside::How::Copy);
+            if (aside.empty()) {
+                core::logError("save file " + name + " could not be read fully nor kept aside; it is not written "
+                               "over this session");
+                saveBlock_ = std::max(saveBlock_, SaveBlock::Unreadable);
+                return;
+            }
+            core::logError("save file " + name + " could not be read fully; kept as " + aside +
+                           ", the fields that loaded are saved");
+            SaveLocal();
+            return;
+        }
     }
 }
 
@@ -93,6 +162,38 @@ void GameVars_Bingo::ClampSettings() {
     clampTo(saveState.sfxVolume, 0.f, 1.f, "sfxVolume");
     clampTo(saveState.voVolume, 0.f, 1.f, "voVolume");
     clampTo(saveState.currentCallSpeedIndex, kMinCallSpeedIndex, kMaxCallSpeedIndex, "currentCallSpeedIndex");
+}
+
+void GameVars_Bingo::ClampCounts() {
+    auto clampTo = [](int32_t& v, int32_t lo, int32_t hi, const std::string& name) {
+        const int32_t c = std::clamp(v, lo, hi);
+        if (c == v) return;
+        core::logError("save file: " + name + " " + std::to_string(v) + " is out of range, using " +
+                       std::to_string(c));
+        v = c;
+    };
+    auto clampList = [&](SerializableIntArray& a, const std::string& name) {
+        for (size_t i = 0; i < a.list.size(); ++i) clampTo(a.list[i], 0, kMaxCount, name + "[" + std::to_string(i) + "]");
+    };
+    SaveState_GameVars& s = saveState;
+    static const char* const kSuffix[numProgressSlots] = {"", "_path2", "_path3", "_path4"};
+    for (int32_t slot = 0; slot < numProgressSlots; ++slot) {
+        ProgressSlot& f = s.slots[static_cast<size_t>(slot)];
+        const std::string suffix = kSuffix[slot];
+        clampTo(f.numBingos, 0, kMaxCount, "numBingos" + suffix);
+        clampTo(f.currentImageBeingRevealed, 0, numImages, "currentImageBeingRevealed" + suffix);
+        clampTo(f.lastHighestLevelUnlocked, 0, totalLevels, "lastHighestLevelUnlocked" + suffix);
+    }
+    for (auto [field, name] : {std::pair{&SaveState_GameVars::cash, "cash"},
+                               {&SaveState_GameVars::numPuzzlePiecesOwned, "numPuzzlePiecesOwned"},
+                               {&SaveState_GameVars::numTreasureOwned, "numTreasureOwned"},
+                               {&SaveState_GameVars::numKeys, "numKeys"},
+                               {&SaveState_GameVars::numLuckyCharmsOwned, "numLuckyCharmsOwned"},
+                               {&SaveState_GameVars::numRatingStarts, "numRatingStarts"}})
+        clampTo(s.*field, 0, kMaxCount, name);
+    clampTo(s.maxLandUnlocked, 0, NumLands, "maxLandUnlocked");
+    clampList(s.landTokens, "landTokens");
+    clampList(s.statsLevels, "statsLevels");
 }
 
 // ---- general rules -------------------------------------------------------------
@@ -229,7 +330,7 @@ int32_t GameVars_Bingo::PickPowerupFromSelection(const std::vector<int32_t>& lis
 
 void GameVars_Bingo::AddStat(GlobalStat stat, int32_t amt) {
     const auto i = static_cast<int32_t>(stat);
-    saveState.statsLevels.Set(i, saveState.statsLevels.Get(i) + amt);
+    saveState.statsLevels.Set(i, saturating::add(saveState.statsLevels.Get(i), amt));
 }
 
 bool GameVars_Bingo::IsGameComplete() const {

@@ -48,15 +48,34 @@ public:
     // Writes the record through a temporary file and a rename; false (and an
     // error log line) when it could not be written, the old file untouched.
     bool SaveLocal();
-    // Reads the save file over the record. A file that cannot be read as a
-    // save keeps the values it could not supply, is logged, and is moved
-    // aside to "<name>.bad" so the next save does not destroy it.
+    // Reads the save file over the record; a file that is not a whole save
+    // is logged and kept aside (SaveFileAside) before anything can save over
+    // it:
+    //  - no JSON object, or larger than kMaxSaveFileBytes: moved aside, play
+    //    goes on from the reset values;
+    //  - some fields unreadable: copied aside, and the fields that did load
+    //    are written back at once, so they survive the session ending early;
+    //  - the file cannot be read at all: never written over this session,
+    //    unless the player starts a new game (AllowSaveOverUnreadable).
+    // A save folder that cannot hold the file is logged once here, and the
+    // saves of the session then fail quietly.
     void LoadLocal();
     // Brings the volumes (0 ... 1) and the call speed (-1 ... 3) of the
     // record into range, with a log line for each value changed.
     void ClampSettings();
+    // Brings every count (coins, bingos, keys, statistics ...) into
+    // 0 ... kMaxCount and the slots' picture and level marks into their
+    // ranges, so no later addition can overflow; logs each value changed.
+    void ClampCounts();
     static constexpr int32_t kMinCallSpeedIndex = -1;
     static constexpr int32_t kMaxCallSpeedIndex = 3;
+    static constexpr int32_t kMaxCount = 999'999'999;
+    // A late-game save is a few kilobytes; far past that it is not one.
+    static constexpr uintmax_t kMaxSaveFileBytes = 1 << 20;
+    // Starting over on purpose may replace a save that could not be read.
+    void AllowSaveOverUnreadable();
+    enum class SaveBlock { None, Unreadable, Unusable };
+    SaveBlock saveBlock() const { return saveBlock_; }
 
     // ---- general rules ----
     const ::GameplaySettings& GameplaySettings() const;
@@ -138,6 +157,7 @@ public:
     static int32_t HighestUnlockedLevel(const ::GameplaySettings& s, int32_t numBingos);
 
 private:
+    SaveBlock saveBlock_ = SaveBlock::None;
     ProgressSlot* CurrentSlot() { return SlotOf(saveState, CurrentSlotIndex()); }
     const ProgressSlot* CurrentSlot() const { return SlotOf(saveState, CurrentSlotIndex()); }
     int32_t CurrentSlotIndex() const { return SlotIndex(saveState.questSetIndex, saveState.questPathIndex); }

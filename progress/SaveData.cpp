@@ -24,5 +24,6 @@ bool SaveData::LocalSaveAll() {
 
 bool SaveData::ResetEverything() {
     GameVars::DoReset();
+    GameVars::bingo.AllowSaveOverUnreadable();
     return LocalSaveAll();
 }

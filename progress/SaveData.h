@@ -17,6 +17,7 @@ public:
     // putting the previous one back afterwards. False when the write failed
     // (the previous save is then untouched).
     static bool LocalSaveAll();
-    // New game: resets the game variables and saves the reset at once.
+    // New game: resets the game variables and saves the reset at once, over
+    // a save file that could not be read too (the player chose to start over).
     static bool ResetEverything();
 };

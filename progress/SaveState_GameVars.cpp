@@ -1,5 +1,6 @@
 #include "progress/SaveState_GameVars.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -169,42 +170,50 @@ bool readBool(const json& v, bool& out) {
     return true;
 }
 
+enum class Read { Ok, WrongType, Cut };
+
+Read ok(bool read) { return read ? Read::Ok : Read::WrongType; }
+
 // A list is read whole or not at all, so a bad element never leaves half a
-// list behind. Missing "list" or "def" keys keep their current values.
-template <class T, class Read>
-bool readList(const json& v, SerializableArray<T>& a, Read read) {
-    if (!v.is_object()) return false;
+// list behind; only its length is capped. Missing "list" or "def" keys keep
+// their current values.
+template <class T, class ReadItem>
+Read readList(const json& v, SerializableArray<T>& a, ReadItem read) {
+    if (!v.is_object()) return Read::WrongType;
     std::vector<T> list = a.list;
     T def = a.def;
+    bool cut = false;
     if (auto it = v.find("list"); it != v.end()) {
-        if (!it->is_array()) return false;
+        if (!it->is_array()) return Read::WrongType;
         list.clear();
-        list.reserve(it->size());
+        cut = it->size() > Record::kMaxListLength;
+        list.reserve(std::min(it->size(), Record::kMaxListLength));
         for (const auto& e : *it) {
+            if (list.size() == Record::kMaxListLength) break;
             T item{};
-            if (!read(e, item)) return false;
+            if (!read(e, item)) return Read::WrongType;
             list.push_back(item);
         }
     }
-    if (auto it = v.find("def"); it != v.end() && !read(*it, def)) return false;
+    if (auto it = v.find("def"); it != v.end() && !read(*it, def)) return Read::WrongType;
     a.list = std::move(list);
     a.def = def;
-    return true;
+    return cut ? Read::Cut : Read::Ok;
 }
 
 struct Reader {
     const json& v;
-    bool operator()(int32_t* p) const { return readInt(v, *p); }
-    bool operator()(float* p) const { return readFloat(v, *p); }
-    bool operator()(bool* p) const { return readBool(v, *p); }
-    bool operator()(Localization_Language* p) const {
+    Read operator()(int32_t* p) const { return ok(readInt(v, *p)); }
+    Read operator()(float* p) const { return ok(readFloat(v, *p)); }
+    Read operator()(bool* p) const { return ok(readBool(v, *p)); }
+    Read operator()(Localization_Language* p) const {
         int32_t i = 0;
-        if (!readInt(v, i) || i < 0 || i >= static_cast<int32_t>(Localization_Language::Max)) return false;
+        if (!readInt(v, i) || i < 0 || i >= static_cast<int32_t>(Localization_Language::Max)) return Read::WrongType;
         *p = static_cast<Localization_Language>(i);
-        return true;
+        return Read::Ok;
     }
-    bool operator()(SerializableIntArray* p) const { return readList(v, *p, readInt); }
-    bool operator()(SerializableBoolArray* p) const { return readList(v, *p, readBool); }
+    Read operator()(SerializableIntArray* p) const { return readList(v, *p, readInt); }
+    Read operator()(SerializableBoolArray* p) const { return readList(v, *p, readBool); }
 };
 
 }  // namespace
@@ -226,20 +235,29 @@ std::string SaveState_GameVars::ToJson() const {
     return out;
 }
 
-bool SaveState_GameVars::FromJson(std::string_view j) {
+bool SaveState_GameVars::FromJson(std::string_view j) { return Load(j) == LoadResult::Whole; }
+
+SaveState_GameVars::LoadResult SaveState_GameVars::Load(std::string_view j) {
     const json doc = json::parse(j.begin(), j.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded() || !doc.is_object()) {
         core::logError("save data is not a JSON object");
-        return false;
+        return LoadResult::NotAnObject;
     }
-    bool ok = true;
+    LoadResult result = LoadResult::Whole;
     for (const Field& f : fields()) {
         auto it = doc.find(f.name);
         if (it == doc.end()) continue;
-        if (!std::visit(Reader{*it}, Resolve(*this, f.ptr))) {
-            core::logError("save data field has the wrong type: " + f.name);
-            ok = false;
+        switch (std::visit(Reader{*it}, Resolve(*this, f.ptr))) {
+            case Read::Ok: continue;
+            case Read::WrongType:
+                core::logError("save data field has the wrong type: " + f.name);
+                break;
+            case Read::Cut:
+                core::logError("save data list is too long, cut to " + std::to_string(kMaxListLength) +
+                               " entries: " + f.name);
+                break;
         }
+        result = LoadResult::Partial;
     }
-    return ok;
+    return result;
 }

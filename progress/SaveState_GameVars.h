@@ -70,5 +70,14 @@ struct SaveState_GameVars {
     // or some value could not be read.
     bool FromJson(std::string_view j);
 
+    // What a load made of the text: every present key read, some keys kept
+    // their values (wrong type, or a list cut at kMaxListLength), or the
+    // text is no JSON object and nothing was read.
+    enum class LoadResult { Whole, Partial, NotAnObject };
+    LoadResult Load(std::string_view j);
+    // No real list comes near it (80 levels, 20 pictures, a few dozen
+    // statistics); a longer one is cut here rather than taking the memory.
+    static constexpr size_t kMaxListLength = 1000;
+
     bool operator==(const SaveState_GameVars&) const = default;
 };

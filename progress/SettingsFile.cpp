@@ -32,6 +32,8 @@ bool Write(const std::string& key, const std::string& value) {
             if (!line.empty() && line.rfind(prefix, 0) != 0) out += line + "\n";
     }
     out += prefix + value + "\n";
+    // An unusable data folder was told once at start-up.
+    if (!core::files::persistentDataProblem().empty()) return false;
     core::files::createDirectories(SaveData::GetSaveFilePathName());
     if (!core::files::writeTextAtomic(name, out)) {
         core::logError("could not store the setting " + key + " in " + name);

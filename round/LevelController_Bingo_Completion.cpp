@@ -9,6 +9,7 @@
 #include "round/LevelCompleteStats.h"
 #include "round/LevelController_Bingo.h"
 #include "services/ZvAnalytics.h"
+#include "util/Saturating.h"
 
 void LevelController_Bingo::SetLevelCompleted() {
     GameVars_Bingo& bingo = GameVars::bingo;
@@ -27,9 +28,9 @@ void LevelController_Bingo::SetLevelCompleted() {
     LevelCompleteStats::levelKeys = levelKeys;
     LevelCompleteStats::levelTotalBingos = levelLines;
 
-    save.numPuzzlePiecesOwned += levelPuzzlePieces;
-    bingo.SetNumBingos(bingo.GetNumBingos() + levelLines);
-    save.numKeys += levelKeys;
+    save.numPuzzlePiecesOwned = saturating::add(save.numPuzzlePiecesOwned, levelPuzzlePieces);
+    bingo.SetNumBingos(saturating::add(bingo.GetNumBingos(), levelLines));
+    save.numKeys = saturating::add(save.numKeys, levelKeys);
     GameVars::AddCash(levelCash);
     ZvAnalytics::GainCurrency(ZvAnaltyicsCurrency::Coins, "level_over", levelCash);
     ZvAnalytics::GainCurrency(ZvAnaltyicsCurrency::Gems, "level_over", levelGems);
@@ -48,7 +49,7 @@ void LevelController_Bingo::SetLevelCompleted() {
 void LevelController_Bingo::AddLandTokens() {
     SaveState_GameVars& save = GameVars::bingo.saveState;
     const int32_t s = save.questSetIndex;
-    save.landTokens.Set(s, save.landTokens.Get(s) + levelLandTokens);
+    save.landTokens.Set(s, saturating::add(save.landTokens.Get(s), levelLandTokens));
     if (s != 0) {
         save.maxLandUnlocked = s;
     } else if (save.maxLandUnlocked == 0 && save.landTokens.Get(s) >= GameVars_Bingo::NumLandTokensRequired) {

@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "progress/AndroidTools.h"
 #include "progress/PreferencesScript.h"
+#include "progress/SaveFileAside.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_P(GoodSave, LoadsOverTheResetValues) {
     EXPECT_EQ(state().questSetIndex, 0);
     EXPECT_EQ(state().questPathIndex, 0);
     EXPECT_EQ(state().currentLanguage, Localization_Language::Korean) << "the device language when none is saved";
-    EXPECT_FALSE(fs::exists(saveFile() + ".bad"));
+    EXPECT_TRUE(SaveFileAside::Copies(saveFile()).empty());
     EXPECT_FALSE(log.contains("kept as"));
     EXPECT_EQ(log.count("wrong type"), 0u);
     if (*c.logLine) {
@@ -172,9 +173,11 @@ TEST_P(BrokenSave, KeepsPlayingAndKeepsTheFileAside) {
     EXPECT_EQ(state().currentCallSpeedIndex, 1);
     EXPECT_TRUE(log.contains("kept as"));
     // The unreadable copy is kept, and the next save does not touch it.
-    EXPECT_EQ(readFile(saveFile() + ".bad"), c.text);
+    const auto copies = SaveFileAside::Copies(saveFile());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(copies[0]), c.text);
     ASSERT_TRUE(SaveData::LocalSaveAll());
-    EXPECT_EQ(readFile(saveFile() + ".bad"), c.text);
+    EXPECT_EQ(readFile(copies[0]), c.text);
     GameVars::bingo = GameVars_Bingo{};
     GameVars::DoReset();
     GameVars::LoadLocal();
