@@ -10,6 +10,7 @@
 #include "core/Files.h"
 #include "core/Input.h"
 #include "core/Log.h"
+#include "core/Monkey.h"
 #include "core/Renderer.h"
 #include "core/audio/AudioSystem.h"
 #include "core/ScriptRunner.h"
@@ -33,6 +34,10 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_option("--tilt", opts_.tilt, "Holds the device tilt at X,Y in g (each -2 ... 2), e.g. -0.4,0");
     cli_.add_option("--scene", opts_.scene, "Start at this scene instead of the splash screen");
     cli_.add_option("--script", opts_.script, "Run an automation script")->check(CLI::ExistingFile);
+    cli_.add_option("--monkey", opts_.monkey,
+                    "Throw N random taps, drags, long presses and keys at the game (seeded by --seed), then exit")
+        ->check(CLI::PositiveNumber);
+    cli_.add_flag("--list-scenes", opts_.listScenes, "Print the name of every scene --scene can start, then exit");
     cli_.add_option("--screenshot", opts_.screenshot, "Render --frames frames and write the last as PNG");
     cli_.add_option("--frames", opts_.frames, "Frames to run (with --screenshot, or alone)")->check(CLI::NonNegativeNumber);
     cli_.add_option("--log", opts_.logFile, "Write every log line to this file");
@@ -86,6 +91,10 @@ std::optional<int> App::parse(int argc, char** argv) {
         return 2;
     }
     if (!opts_.screenshot.empty() && opts_.frames <= 0) opts_.frames = 1;
+    if (opts_.monkey > 0 && (!opts_.script.empty() || !opts_.screenshot.empty())) {
+        std::cerr << "--monkey cannot be combined with --script or --screenshot\n";
+        return 2;
+    }
     if (!opts_.screenshot.empty() && !opts_.script.empty()) {
         std::cerr << "--screenshot and --script cannot be combined (a script takes its own screenshots)\n";
         return 2;
@@ -145,6 +154,10 @@ void App::startUp() {
 
 int App::run() {
     startUp();
+    if (opts_.listScenes) {
+        for (const std::string& name : engine_->scenes().registeredNames()) std::cout << name << "\n";
+        return 0;
+    }
     if (!opts_.captureAudio.empty() && !audio::startCapture(opts_.captureAudio)) {
         logError("--capture-audio: cannot write " + opts_.captureAudio);
         return 1;
@@ -154,6 +167,8 @@ int App::run() {
         // The start-up already failed (an unknown scene): nothing to run or photograph.
     } else if (!opts_.script.empty()) {
         code = runScript();
+    } else if (opts_.monkey > 0) {
+        code = runMonkey();
     } else if (!opts_.screenshot.empty()) {
         code = runScreenshot();
     } else if (opts_.frames > 0) {
@@ -191,6 +206,25 @@ int App::runScript() {
         logError(runner.error());
         return 1;
     }
+    return 0;
+}
+
+int App::runMonkey() {
+    Monkey monkey(*engine_, opts_.monkey, opts_.seed.value_or(1));
+    const bool window = !opts_.headless;
+    logDebug("monkey: " + std::to_string(opts_.monkey) + " events, seed " + std::to_string(opts_.seed.value_or(1)));
+    // Headless storms draw one frame in 1200 (every 20 game seconds): the
+    // drawing code gets its share of the storm, while drawing every frame
+    // in software would make a long storm take hours.
+    constexpr uint64_t kDrawEvery = 1200;
+    for (uint64_t frame = 0; monkey.step(); ++frame) {
+        engine_->frame(1.f / 60.f, window || frame % kDrawEvery == kDrawEvery - 1);
+        if (engine_->quitRequested() && !device::quitRequested()) break;  // the window was closed
+    }
+    std::string seen;
+    for (const std::string& s : monkey.scenesSeen()) seen += (seen.empty() ? "" : " ") + s;
+    logDebug("monkey: survived " + std::to_string(monkey.eventsThrown()) + " events, " +
+             std::to_string(monkey.restarts()) + " restarts; scenes: " + seen);
     return 0;
 }
 

@@ -28,6 +28,8 @@ struct AppOptions {
     std::string tilt;        // "X,Y" in g: a fixed device tilt (headless screenshots)
     std::string scene;       // developer start; empty: the game's first scene
     std::string script;
+    uint64_t monkey = 0;  // random input events to throw; 0: none
+    bool listScenes = false;
     std::string screenshot;
     int frames = 0;
     std::string logFile;
@@ -72,6 +74,7 @@ public:
 
 private:
     int runScript();
+    int runMonkey();
     int runScreenshot();
 
     CLI::App cli_;
