@@ -1,6 +1,8 @@
 #include "audio_anim/SoundTable.h"
 
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -46,40 +48,118 @@ core::audio::AudioClip ClipFor(const std::string& tableClip, Clips kind) {
                                    : core::audio::AudioClip::loadInBackground(path);
 }
 
+// A field of the wrong type (a volume as a text, a mixer as a number) is
+// the content author's slip: the sound still plays, with the default.
+template <class T>
+T Field(const json& e, const char* key, T def, const std::string& name) {
+    const json* v = Find(e, key);
+    if (!v) return def;
+    const bool fits = [&] {
+        if constexpr (std::is_same_v<T, bool>) return v->is_boolean();
+        else if constexpr (std::is_same_v<T, std::string>) return v->is_string();
+        else return v->is_number();
+    }();
+    if (!fits) {
+        core::logError("Sound table: sound " + name + " has a " + key + " of the wrong type; using the default");
+        return def;
+    }
+    return v->get<T>();
+}
+
+// Clip names are paths under the sound folder; one that leaves it is no
+// sound of ours.
+bool SafeClipName(const std::string& clip) {
+    return !clip.empty() && clip.front() != '/' && clip.find("..") == std::string::npos &&
+           clip.find('\\') == std::string::npos;
+}
+
+void AddClip(SoundTable::Entry& entry, const json& c, const std::string& name) {
+    if (!c.is_string()) {
+        core::logError("Sound table: sound " + name + " has a clip that is not a name");
+        return;
+    }
+    const std::string clip = c.get<std::string>();
+    if (!SafeClipName(clip)) {
+        core::logError("Sound table: sound " + name + " names a clip outside the sound folder: " + clip);
+        return;
+    }
+    entry.clips.push_back(clip);
+}
+
 // nullptr (and an error line) when the entry names a play type nobody knows:
 // a sound silently played as something else is worse than a missing one.
 AudioPlayer* MakePlayer(core::GameObject& parent, const std::string& name, const json& e,
                         Clips kind = Clips::Decoded) {
-    const json* typeField = Find(e, "playType");
-    const std::string typeName = typeField && typeField->is_string() ? typeField->get<std::string>() : "OneShot";
-    const std::optional<AudioPlayer::PlayType> type = SoundTable::PlayTypeNamed(typeName);
-    if (!type) {
-        core::logError("Sound table: sound " + name + " has an unknown play type " + typeName);
-        return nullptr;
-    }
+    const std::optional<SoundTable::Entry> entry = SoundTable::ReadEntry(e, name);
+    if (!entry) return nullptr;
     core::GameObject& obj = parent.addChild(name);
     auto& src = obj.addComponent<core::audio::AudioSource>();
     auto& p = obj.addComponent<AudioPlayer>();
     p.audioSource = &src;
-    if (core::audio::AudioMixer* m = core::audio::findMixer())
-        p.audioMixer = m->findGroup(e.value("mixer", std::string("SFX")));
-    p.volume = e.value("volume", 1.f);
-    p.canInterruptSelf = e.value("canInterruptSelf", false);
-    p.playType = *type;
-    if (const json* clips = Find(e, "clips"); clips && clips->is_array())
-        for (const json& c : *clips)
-            if (c.is_string()) p.AddAudioClip(ClipFor(c.get<std::string>(), kind));
-    if (const json* c = Find(e, "clip"); c && c->is_string()) p.AddAudioClip(ClipFor(c->get<std::string>(), kind));
-    if (const json* r = Find(e, "randomPitch"); r && r->is_array() && r->size() == 2 && (*r)[0].is_number() &&
-                                                 (*r)[1].is_number()) {
+    if (core::audio::AudioMixer* m = core::audio::findMixer()) p.audioMixer = m->findGroup(entry->mixer);
+    p.volume = entry->volume;
+    p.canInterruptSelf = entry->canInterruptSelf;
+    p.playType = entry->playType;
+    for (const std::string& clip : entry->clips)
+        p.AddAudioClip(ClipFor(clip, kind));
+    if (entry->randomPitch) {
         p.oneShotUseRandomPitch = true;
-        p.randomPitchMin = (*r)[0].get<float>();
-        p.randomPitchMax = (*r)[1].get<float>();
+        p.randomPitchMin = entry->randomPitch->first;
+        p.randomPitchMax = entry->randomPitch->second;
     }
     return &p;
 }
 
 }  // namespace
+
+std::optional<SoundTable::Entry> SoundTable::ReadEntry(const json& e, const std::string& name) {
+    if (!e.is_object()) {
+        core::logError("Sound table: sound " + name + " is not an entry");
+        return std::nullopt;
+    }
+    Entry entry;
+    const std::string typeName = Field(e, "playType", std::string("OneShot"), name);
+    const std::optional<AudioPlayer::PlayType> type = PlayTypeNamed(typeName);
+    if (!type) {
+        core::logError("Sound table: sound " + name + " has an unknown play type " + typeName);
+        return std::nullopt;
+    }
+    entry.playType = *type;
+    entry.mixer = Field(e, "mixer", entry.mixer, name);
+    entry.volume = Field(e, "volume", entry.volume, name);
+    if (!std::isfinite(entry.volume) || entry.volume < 0.f) {
+        core::logError("Sound table: sound " + name + " has an unusable volume; using 1");
+        entry.volume = 1.f;
+    }
+    entry.canInterruptSelf = Field(e, "canInterruptSelf", entry.canInterruptSelf, name);
+    if (const json* clips = Find(e, "clips"); clips && clips->is_array())
+        for (const json& c : *clips) AddClip(entry, c, name);
+    if (const json* c = Find(e, "clip")) AddClip(entry, *c, name);
+    if (const json* r = Find(e, "randomPitch"); r && r->is_array() && r->size() == 2 && (*r)[0].is_number() &&
+                                                 (*r)[1].is_number()) {
+        const float lo = (*r)[0].get<float>(), hi = (*r)[1].get<float>();
+        if (std::isfinite(lo) && std::isfinite(hi) && lo > 0.f && lo <= hi)
+            entry.randomPitch = std::pair{lo, hi};
+        else
+            core::logError("Sound table: sound " + name + " has an unusable random pitch range");
+    }
+    return entry;
+}
+
+int SoundTable::ReadAll(std::string_view tableText) {
+    const json table = json::parse(tableText.begin(), tableText.end(), nullptr, false);
+    int usable = 0;
+    auto readSection = [&](const json* section) {
+        if (!section || !section->is_object()) return;
+        for (auto it = section->begin(); it != section->end(); ++it)
+            if (ReadEntry(*it, it.key())) ++usable;
+    };
+    if (const json* groups = Find(table, "groups"); groups && groups->is_object())
+        for (auto it = groups->begin(); it != groups->end(); ++it) readSection(&*it);
+    readSection(Find(table, "fields"));
+    readSection(Find(table, "music"));
+    return usable;
+}
 
 std::optional<AudioPlayer::PlayType> SoundTable::PlayTypeNamed(const std::string& name) {
     using T = AudioPlayer::PlayType;

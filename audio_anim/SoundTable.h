@@ -13,6 +13,9 @@
 // players it builds are child objects of the given parent and live with it.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -25,6 +28,24 @@ class AudioPlayerGroup;
 
 class SoundTable {
 public:
+    // One entry of the table as read, before any player exists. A field of
+    // the wrong type is logged and takes its default; a clip name that
+    // climbs out of the sound folder is left out.
+    struct Entry {
+        AudioPlayer::PlayType playType = AudioPlayer::PlayType::OneShot;
+        std::string mixer = "SFX";
+        float volume = 1.f;
+        bool canInterruptSelf = false;
+        std::vector<std::string> clips;  // table names ("sfx/daub_pop_1.ogg")
+        std::optional<std::pair<float, float>> randomPitch;
+    };
+    // nullopt (with an error line) when the entry is no object or names an
+    // unknown play type.
+    static std::optional<Entry> ReadEntry(const nlohmann::json& e, const std::string& name);
+    // Every entry of a table text, reading each one: the groups, the fields
+    // and the music. Returns how many were usable. For tools and fuzzing.
+    static int ReadAll(std::string_view tableText);
+
     // Children of `parent`, one per named sound of `owner`, and the group
     // on `parent` that plays them by name. nullptr when the table or the
     // owner is missing.

@@ -1,5 +1,8 @@
 #include "progress/GlobalDatabase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,12 +22,17 @@ struct Loader {
 
     bool read(const json& v, int32_t& out) const {
         if (!v.is_number_integer()) return false;
+        if (v.is_number_unsigned() ? v.get<uint64_t>() > uint64_t{INT32_MAX}
+                                   : (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX))
+            return false;
         out = v.get<int32_t>();
         return true;
     }
     bool read(const json& v, float& out) const {
         if (!v.is_number()) return false;
-        out = v.get<float>();
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > 1e30) return false;
+        out = static_cast<float>(d);
         return true;
     }
     bool read(const json& v, std::string& out) const {
@@ -171,6 +179,34 @@ std::optional<GlobalDatabase> GlobalDatabase::FromJson(std::string_view text) {
     return db;
 }
 
+std::vector<std::string> GlobalDatabase::MissingRequired() const {
+    const BingoGlobalDatabase& b = bingoGlobalDatabase;
+    struct Check {
+        std::string name;
+        bool ok;
+    };
+    std::vector<Check> checks = {
+        {"bingoGlobalDatabase.TimeForNextBall", b.TimeForNextBall > 0.f && b.TimeForNextBall < 600.f},
+        {"bingoGlobalDatabase.LevelEndTimer", b.LevelEndTimer > 0.f && b.LevelEndTimer < 600.f},
+        {"bingoGlobalDatabase.treasureRewards", !b.treasureRewards.empty()},
+        {"powerupDatabase.items", std::any_of(powerupDatabase.items.begin(), powerupDatabase.items.end(),
+                                              [](const PowerupDatabaseItem& i) { return i.frequency > 0; })},
+    };
+    const std::pair<const char*, const ::GameplaySettings*> paths[] = {{"settings_2cards", &b.settings_2cards},
+                                                                     {"settings_4cards", &b.settings_4cards}};
+    for (const auto& [path, s] : paths) {
+        const std::string at = std::string("bingoGlobalDatabase.") + path + ".";
+        checks.push_back({at + "BallsPerGame", s->BallsPerGame > 0 && s->BallsPerGame <= 75});
+        checks.push_back({at + "BallsPerGame_LuckyCharm", s->BallsPerGame_LuckyCharm > 0 && s->BallsPerGame_LuckyCharm <= 75});
+        checks.push_back({at + "LevelBingos_Vel", s->LevelBingos_Vel > 0.f});
+        checks.push_back({at + "powerupCosts", !s->powerupCosts.empty()});
+    }
+    std::vector<std::string> missing;
+    for (const Check& c : checks)
+        if (!c.ok) missing.push_back(c.name);
+    return missing;
+}
+
 GlobalDatabase& GlobalDatabase::GetAsset() {
     auto& db = cached();
     if (!db) {
@@ -181,6 +217,8 @@ GlobalDatabase& GlobalDatabase::GetAsset() {
             core::logError("GlobalDatabase: resource \"GlobalDatabase\" not found");
         }
         db = std::make_unique<GlobalDatabase>(loaded ? std::move(*loaded) : GlobalDatabase{});
+        for (const std::string& name : db->MissingRequired())
+            core::logError("GlobalDatabase: required value missing or unusable: " + name);
     }
     return *db;
 }

@@ -34,4 +34,10 @@ struct GlobalDatabase {
     // not a JSON object. Fields of the wrong type keep their defaults and
     // are logged.
     static std::optional<GlobalDatabase> FromJson(std::string_view text);
+
+    // The values a round cannot do without that are missing or unusable
+    // ("bingoGlobalDatabase.TimeForNextBall", ...); empty when rounds can
+    // be played. GetAsset logs each one when it loads the resource.
+    std::vector<std::string> MissingRequired() const;
+    bool UsableForRounds() const { return MissingRequired().empty(); }
 };

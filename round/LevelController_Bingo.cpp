@@ -6,6 +6,7 @@
 #include "audio_anim/AudioPlayerGroup.h"
 #include "audio_anim/MusicController.h"
 #include "audio_anim/ScreenShakeScript.h"
+#include "core/App.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Input.h"
@@ -63,7 +64,31 @@ void LevelController_Bingo::start() { InitLevel(); }
 
 // ---- set-up ---------------------------------------------------------------------
 
+// Without its tuning a round would call no balls and end at once, paying
+// out and saving a round that never happened: it does not start at all.
+bool LevelController_Bingo::RefuseRoundWithoutTuning() {
+    const std::vector<std::string> missing = GlobalDatabase::GetAsset().MissingRequired();
+    if (missing.empty()) return false;
+    core::logError("the round cannot start: the tuning database lacks " + std::to_string(missing.size()) +
+                   " required value(s), first " + missing.front());
+    refused_ = true;
+    setEnabled(false);
+    if (useAutoPlay || commandLine.autoPlayRounds > 0) {
+        core::App::requestExit(1);
+        return true;
+    }
+    GlobalUIController::genericNotificationTitle =
+        LocalizationDatabase::TranslateString("loctxt_round_unavailable_title", &gameObject());
+    GlobalUIController::genericNotificationMessage =
+        LocalizationDatabase::TranslateString("loctxt_round_unavailable", &gameObject());
+    GlobalUIController::genericNotificationTime = 6.f;
+    GlobalUIController::genericNotificationPending = true;
+    GlobalUIController::StartScreen(SceneNames::kLevelSelect, 0.3f, false);
+    return true;
+}
+
 void LevelController_Bingo::InitLevel() {
+    if (RefuseRoundWithoutTuning()) return;
     GameVars_Bingo& bingo = GameVars::bingo;
     SaveState_GameVars& save = bingo.saveState;
     autoPlayNextRound_ = false;

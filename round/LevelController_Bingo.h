@@ -140,6 +140,10 @@ public:
 
     // The whole set-up of a round (also run again between auto-played rounds).
     void InitLevel();
+    // True (the round stays still and the player goes back to the map with
+    // a notice) when the tuning database cannot carry a round.
+    bool RefuseRoundWithoutTuning();
+    bool refused() const { return refused_; }
     // One fixed step of the round.
     void FixedStep(float dt);
     void PlayNumberCalledSFX(int32_t index);
@@ -163,6 +167,7 @@ public:
     void onDestroy() override;
 
 private:
+    bool refused_ = false;
     void ApplyDeveloperStart();
     void FillAutoPlayPowerups();
     void ChooseLayout();

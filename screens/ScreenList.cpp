@@ -11,6 +11,7 @@
 #include "screens/UI_TutorialOverlay.h"
 #include "screens/UI_LevelOver.h"
 #include "screens/UI_LevelSelect.h"
+#include "screens/UI_NotificationOverlay.h"
 #include "screens/UI_Paused.h"
 #include "screens/UI_Powerups.h"
 #include "screens/UI_QuestSelection.h"
@@ -68,6 +69,7 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kHelpOverlay, K::Overlay, UI_HelpOverlay::Build, true},
     ScreenListEntry{SN::kTutorialOverlay, K::Overlay, UI_TutorialOverlay::Build, true},
     ScreenListEntry{SN::kArtLoadingTest, K::Screen, UI_ArtSet::BuildLoadingTest, true},
+    ScreenListEntry{SN::kNotificationOverlay, K::Overlay, UI_NotificationOverlay::Build, true},
 };
 }  // namespace
 

@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/bingo}
 events=${2:-150}
-out=$(mktemp -d)
+# The storm saves often (every volume tap, every flag): a folder in memory
+# keeps the disk's flushes from setting the pace.
+out=$(mktemp -d -p "$( [ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$out"' EXIT
 scenes=${MONKEY_SCENES:-$("$bin" --headless --data-dir "$out/list" --list-scenes 2>/dev/null)}
 fail=0

@@ -39,6 +39,11 @@ bash scripts/smoke.sh build/bingo
 echo "== the mix of a captured round"
 bash scripts/mix_check.sh build/bingo
 
+# The sanitizers watch a short random-input storm on every scene the game
+# can start; the 100,000-event release check is in docs/TESTING.md.
+echo "== random-input storms under AddressSanitizer + UBSan: ${MONKEY_EVENTS:=120} events a scene"
+ASAN_OPTIONS=detect_leaks=0 bash scripts/monkey.sh build-asan/bingo "$MONKEY_EVENTS"
+
 echo "== benchmarks, once each in a short mode"
 for b in build/bench/bench_*; do
   [ -x "$b" ] || continue

@@ -114,4 +114,5 @@ void GlobalUIController::Reset() {
     genericNotificationTitle.clear();
     genericNotificationMessage.clear();
     genericNotificationTime = 0;
+    genericNotificationPending = false;
 }

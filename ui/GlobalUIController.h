@@ -44,6 +44,9 @@ public:
     static inline std::string genericNotificationTitle;
     static inline std::string genericNotificationMessage;
     static inline float genericNotificationTime = 0;
+    // Set with the three fields above: the next screen that comes up opens
+    // the notification overlay (SceneNames::kNotificationOverlay) once.
+    static inline bool genericNotificationPending = false;
 
     // `fadeTime` is accepted for callers' sake; the fade length is the scene
     // loader's fadeDuration.

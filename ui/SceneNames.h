@@ -31,6 +31,7 @@ inline constexpr const char* kHelpOverlay = "UI_HelpOverlay";
 inline constexpr const char* kTutorialOverlay = "UI_TutorialOverlay";
 inline constexpr const char* kControlsSelectOverlay = "UI_ControlsSelectOverlay";
 inline constexpr const char* kCreditsOverlay = "UI_CreditsOverlay";
+inline constexpr const char* kNotificationOverlay = "UI_NotificationOverlay";
 inline constexpr const char* kClearSaveGameOverlay = "UI_ClearSaveGameOverlay";
 inline constexpr const char* kAwardsOverlay = "UI_AwardsOverlay";
 

@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "core/GameObject.h"
+#include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
 #include "ui/UI_Screen_Base.h"
 
@@ -21,5 +22,11 @@ void UILoader::start() {
             if (!r->isDestroyed()) r->getComponentsInChildren(screens, false);
     for (auto* s : screens)
         if (s->isActiveAndEnabled()) s->InitScreen();
+    // A notice left by the screen before (a round that could not start).
+    if (GlobalUIController::genericNotificationPending && !screens.empty() &&
+        scenes.isRegistered(SceneNames::kNotificationOverlay)) {
+        GlobalUIController::genericNotificationPending = false;
+        screens.front()->StartOverlay(SceneNames::kNotificationOverlay);
+    }
     BeginUncover();
 }

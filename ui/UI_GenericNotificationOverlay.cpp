@@ -3,10 +3,12 @@
 #include "ui/GlobalUIController.h"
 
 void UI_GenericNotificationOverlay::InitText(const std::string& title, const std::string& message, float time) {
-    if (titleText) titleText->text = title;
-    if (messageText) messageText->text = message;
+    // An empty text keeps what the scene shows; no time keeps it up until
+    // the player closes it.
+    if (titleText && !title.empty()) titleText->text = title;
+    if (messageText && !message.empty()) messageText->text = message;
     timer = time;
-    state = 1;
+    state = time > 0 ? 1 : 0;
 }
 
 void UI_GenericNotificationOverlay::DoInit() {

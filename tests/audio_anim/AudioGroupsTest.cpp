@@ -67,6 +67,50 @@ TEST_F(AudioGameTest, SoundTableReadsEveryPlayTypeAndRefusesUnknownOnes) {
     EXPECT_TRUE(log.contains("WobbleLoop"));
 }
 
+// A slip of the content author's (a volume as a text, a mixer as a number)
+// costs that one field, logged, never the game; a clip that climbs out of
+// the sound folder is not loaded.
+TEST_F(AudioGameTest, SoundTableEntriesOfTheWrongTypeTakeTheDefaults) {
+    struct Case {
+        const char* entry;
+        const char* logged;  // "" when the entry is fine
+        float volume;
+        bool interrupts;
+        size_t clips;
+    };
+    const Case cases[] = {
+        {R"({"volume":0.5,"canInterruptSelf":true,"clips":["sfx/a.ogg"]})", "", 0.5f, true, 1},
+        {R"({"volume":"loud"})", "volume of the wrong type", 1.f, false, 0},
+        {R"({"mixer":7,"volume":0.25})", "mixer of the wrong type", 0.25f, false, 0},
+        {R"({"canInterruptSelf":"yes"})", "canInterruptSelf of the wrong type", 1.f, false, 0},
+        {R"({"playType":12})", "playType of the wrong type", 1.f, false, 0},
+        {R"({"volume":-3})", "unusable volume", 1.f, false, 0},
+        {R"({"clips":["../../etc/passwd","/abs.ogg","sfx/ok.ogg",5]})", "outside the sound folder", 1.f, false, 1},
+        {R"({"randomPitch":[2,1]})", "unusable random pitch", 1.f, false, 0},
+    };
+    for (const Case& c : cases) {
+        core::LogCapture log;
+        const auto e = SoundTable::ReadEntry(nlohmann::json::parse(c.entry), "S");
+        ASSERT_TRUE(e.has_value()) << c.entry;
+        EXPECT_FLOAT_EQ(e->volume, c.volume) << c.entry;
+        EXPECT_EQ(e->canInterruptSelf, c.interrupts) << c.entry;
+        EXPECT_EQ(e->clips.size(), c.clips) << c.entry;
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(c.logged)) << c.entry;
+        } else {
+            EXPECT_EQ(log.lines().size(), 0u) << c.entry;
+        }
+    }
+    // Through the whole table too: the group still builds.
+    core::LogCapture log;
+    auto& holder = scene->createRoot("holder");
+    const auto table = nlohmann::json::parse(R"({"groups":{"t":{"A":{"volume":"x","mixer":3},"B":{}}}})");
+    AudioPlayerGroup* group = SoundTable::BuildGroupFrom(table, holder, "t");
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->GetAudioPlayer("A"), nullptr);
+    EXPECT_FLOAT_EQ(group->GetAudioPlayer("A")->volume, 1.f);
+}
+
 class MusicTest : public AudioGameTest {
 protected:
     AudioClip menu = SilentClip("menu_loop", 4);
