@@ -188,9 +188,6 @@ std::vector<std::string> GlobalDatabase::MissingRequired() const {
     std::vector<Check> checks = {
         {"bingoGlobalDatabase.TimeForNextBall", b.TimeForNextBall > 0.f && b.TimeForNextBall < 600.f},
         {"bingoGlobalDatabase.LevelEndTimer", b.LevelEndTimer > 0.f && b.LevelEndTimer < 600.f},
-        {"bingoGlobalDatabase.treasureRewards", !b.treasureRewards.empty()},
-        {"powerupDatabase.items", std::any_of(powerupDatabase.items.begin(), powerupDatabase.items.end(),
-                                              [](const PowerupDatabaseItem& i) { return i.frequency > 0; })},
     };
     const std::pair<const char*, const ::GameplaySettings*> paths[] = {{"settings_2cards", &b.settings_2cards},
                                                                      {"settings_4cards", &b.settings_4cards}};
@@ -199,7 +196,6 @@ std::vector<std::string> GlobalDatabase::MissingRequired() const {
         checks.push_back({at + "BallsPerGame", s->BallsPerGame > 0 && s->BallsPerGame <= 75});
         checks.push_back({at + "BallsPerGame_LuckyCharm", s->BallsPerGame_LuckyCharm > 0 && s->BallsPerGame_LuckyCharm <= 75});
         checks.push_back({at + "LevelBingos_Vel", s->LevelBingos_Vel > 0.f});
-        checks.push_back({at + "powerupCosts", !s->powerupCosts.empty()});
     }
     std::vector<std::string> missing;
     for (const Check& c : checks)

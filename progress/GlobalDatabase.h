@@ -36,6 +36,8 @@ struct GlobalDatabase {
     static std::optional<GlobalDatabase> FromJson(std::string_view text);
 
     // The values a round cannot do without that are missing or unusable
+    // (powerups, their prices and chest prizes are not among them: their
+    // screens close their slots and the way on stays open)
     // ("bingoGlobalDatabase.TimeForNextBall", ...); empty when rounds can
     // be played. GetAsset logs each one when it loads the resource.
     std::vector<std::string> MissingRequired() const;

@@ -7,6 +7,11 @@
 
 using namespace core::ui;
 
+void UI_NotificationOverlay::InitOverlay() {
+    UI_GenericNotificationOverlay::InitOverlay();
+    if (timer <= 0) timer = kDefaultSeconds;
+}
+
 void UI_NotificationOverlay::Build(core::Scene& scene) {
     MenuScene::Overlay<UI_NotificationOverlay>(
         scene, {SceneNames::kNotificationOverlay}, [](UI_NotificationOverlay& o, const MenuScene::Frame& f) {

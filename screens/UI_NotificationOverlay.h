@@ -14,5 +14,9 @@
 
 class UI_NotificationOverlay : public UI_GenericNotificationOverlay {
 public:
+    // Opened with no time set (a developer start), it stays this long.
+    static constexpr float kDefaultSeconds = 8.f;
+
     static void Build(core::Scene& scene);
+    void InitOverlay() override;
 };

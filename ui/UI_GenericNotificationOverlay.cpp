@@ -3,12 +3,11 @@
 #include "ui/GlobalUIController.h"
 
 void UI_GenericNotificationOverlay::InitText(const std::string& title, const std::string& message, float time) {
-    // An empty text keeps what the scene shows; no time keeps it up until
-    // the player closes it.
+    // An empty text keeps what the scene shows.
     if (titleText && !title.empty()) titleText->text = title;
     if (messageText && !message.empty()) messageText->text = message;
     timer = time;
-    state = time > 0 ? 1 : 0;
+    state = 1;
 }
 
 void UI_GenericNotificationOverlay::DoInit() {
