@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/Files.h"
+#include "core/PictureHeader.h"
 #include "core/Renderer.h"
 #include "core/WorkerPool.h"
 
@@ -33,11 +34,14 @@ void ContentLoader::loadImage(const std::string& path, std::function<void(Conten
     ++started_;
     const std::string full = files::contentPath(path);
     workers().run([full, path, done = std::move(done)]() -> std::function<void()> {
-        // Decoding is the slow part and needs no renderer: do it here.
-        std::shared_ptr<SDL_Surface> surf(IMG_Load(full.c_str()), [](SDL_Surface* s) {
+        // Decoding is the slow part and needs no renderer: do it here, once
+        // the header has shown the picture is of a size the game can hold.
+        const std::string refusal = picture::refusalForFile(full);
+        std::shared_ptr<SDL_Surface> surf(refusal.empty() ? IMG_Load(full.c_str()) : nullptr, [](SDL_Surface* s) {
             if (s) SDL_FreeSurface(s);
         });
         std::string error = surf ? "" : (files::exists(full) ? "picture could not be decoded: " : "content file not found: ") + path;
+        if (!refusal.empty()) error += " (" + refusal + ")";
         return [done, surf, error, path]() {
             ContentImage r;
             r.error = error;

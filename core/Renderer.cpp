@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "core/Files.h"
+#include "core/PictureHeader.h"
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "core/PictureFile.h"
@@ -224,8 +225,17 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
     const std::string key = path + "@" + std::to_string(w) + "x" + std::to_string(h);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     const std::string full = files::contentPath(path);
+    // A size asked for beyond the limit is refused like one the file claims.
+    const std::string refusal = (w > picture::kMaxSide || h > picture::kMaxSide)
+                                    ? "it is asked for at " + std::to_string(w) + " x " + std::to_string(h) + " pixels"
+                                    : picture::refusalForFile(full);
+    if (!refusal.empty()) {
+        logError("picture could not be decoded: " + path + " (" + refusal + ")");
+        cache_[key] = Texture{};
+        return {};
+    }
     auto missing = [&] {
-        logError("texture not found: " + path);
+        logError((files::exists(full) ? "picture could not be decoded: " : "texture not found: ") + path);
         cache_[key] = Texture{};
         return Texture{};
     };
@@ -389,23 +399,7 @@ void Renderer::decodeWanted() {
 
 Vec2 Renderer::svgSize(const std::string& path) {
     auto text = files::readText(files::contentPath(path));
-    if (!text) return {};
-    const size_t tag = text->find("<svg");
-    if (tag == std::string::npos) return {};
-    const std::string head = text->substr(tag, text->find('>', tag) - tag);
-    auto attr = [&](const std::string& name) -> float {
-        const size_t at = head.find(" " + name + "=\"");
-        return at == std::string::npos ? 0.f : std::strtof(head.c_str() + at + name.size() + 3, nullptr);
-    };
-    Vec2 size{attr("width"), attr("height")};
-    if (size.x <= 0 || size.y <= 0) {
-        const size_t vb = head.find("viewBox=\"");
-        if (vb != std::string::npos) {
-            float x = 0, y = 0, w = 0, h = 0;
-            if (std::sscanf(head.c_str() + vb + 9, "%f %f %f %f", &x, &y, &w, &h) == 4) size = {w, h};
-        }
-    }
-    return size;
+    return text ? picture::svgDeclaredSize(*text) : Vec2{};
 }
 
 Texture Renderer::createRenderTarget(int w, int h) {
