@@ -7,6 +7,7 @@ patterns, <use> or text, so soft shadows are built from stacked translucent
 shapes and glows from radial gradients.
 """
 import math
+import os
 import re
 import xml.etree.ElementTree as ET
 
@@ -354,3 +355,21 @@ def top_gloss(svg, x, y, w, h, r, alpha=0.55, depth=0.48):
     gh = h * depth
     fill = svg.lin([(0, '#FFFFFF', alpha), (1, '#FFFFFF', 0)])
     return rect(x + ins, y + ins * 0.7, w - 2 * ins, gh, max(r - ins, 2), fill)
+
+
+def write_catalogue(catalogue, readmes, out_root):
+    """Writes each (relative path, builder, purpose) drawing under out_root,
+    checked first, and a README per folder listing what is in it."""
+    for rel, builder, _ in catalogue:
+        text = builder().xml()
+        validate(text, rel)
+        out = os.path.join(out_root, rel)
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, 'w') as fh:
+            fh.write(text)
+    for folder, head in readmes.items():
+        rows = ['| `%s` | %s |' % (os.path.basename(rel), purpose) for rel, _, purpose in catalogue
+                if rel.startswith(folder + '/')]
+        with open(os.path.join(out_root, folder, 'README.md'), 'w') as fh:
+            fh.write(head + '\n| file | what |\n|---|---|\n' + '\n'.join(rows) + '\n')
+    print('wrote %d drawings' % len(catalogue))

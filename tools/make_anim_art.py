@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import (Svg, circle, dark, ellipse, g, ground_shadow, light, num, path, rect,  # noqa: E402
-                    sparkle_d, star_d, validate)
+                    sparkle_d, star_d, write_catalogue)
 from make_art import BRAND, BRAND_DEEP, COLUMNS, GOLD, INK, WHITE, gloss_ellipse, sphere_fill  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -239,19 +239,7 @@ Made by `tools/make_anim_art.py`. The butterfly's frames flap in the order
 
 
 def main():
-    for rel, builder, purpose in CATALOGUE:
-        text = builder().xml()
-        validate(text, rel)
-        out = os.path.join(OUT, rel)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, 'w') as fh:
-            fh.write(text)
-    for folder, head in README.items():
-        rows = ['| `%s` | %s |' % (os.path.basename(rel), purpose) for rel, _, purpose in CATALOGUE
-                if rel.startswith(folder + '/')]
-        with open(os.path.join(OUT, folder, 'README.md'), 'w') as fh:
-            fh.write(head + '\n| file | what |\n|---|---|\n' + '\n'.join(rows) + '\n')
-    print('wrote %d drawings' % len(CATALOGUE))
+    write_catalogue(CATALOGUE, README, OUT)
 
 
 if __name__ == '__main__':

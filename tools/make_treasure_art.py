@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from artlib import (Svg, banner_tail_d, circle, dark, ellipse, g, glow_circle, ground_shadow, light, num, path,  # noqa: E402
-                    polar, pts_d, ray_fan_d, rect, shadow_rrect, sparkle_d, star_d, top_gloss, validate)
+                    polar, pts_d, ray_fan_d, rect, shadow_rrect, sparkle_d, star_d, top_gloss, write_catalogue)
 from make_art import (BRAND, BRAND_DEEP, GOLD, INK, PICKUPS, WHITE, banner_trim, draw_coin, draw_puzzle,  # noqa: E402
                       draw_star, gloss_ellipse, rounded_poly)
 
@@ -386,19 +386,7 @@ border edges are flat.
 
 
 def main():
-    for rel, builder, purpose in CATALOGUE:
-        text = builder().xml()
-        validate(text, rel)
-        out = os.path.join(OUT, rel)
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, 'w') as fh:
-            fh.write(text)
-    for folder, head in README.items():
-        rows = ['| `%s` | %s |' % (os.path.basename(rel), purpose) for rel, _, purpose in CATALOGUE
-                if rel.startswith(folder + '/')]
-        with open(os.path.join(OUT, folder, 'README.md'), 'w') as fh:
-            fh.write(head + '\n| file | what |\n|---|---|\n' + '\n'.join(rows) + '\n')
-    print('wrote %d drawings' % len(CATALOGUE))
+    write_catalogue(CATALOGUE, README, OUT)
 
 
 if __name__ == '__main__':
