@@ -161,6 +161,23 @@ bool acceptable(const std::string& path) {
     }
     return true;
 }
+
+// Decodes on this thread, for the ways in that cannot wait for a worker;
+// null (and an error line) when refused or broken.
+std::shared_ptr<AudioClip::Data> decodeNow(const std::string& path) {
+    if (!acceptable(path)) return nullptr;
+    DecodedBox box;
+    decodeFile(path, box);
+    if (!box.chunk) {
+        logError("Audio clip not loaded: " + path + " (" + box.error + ")");
+        return nullptr;
+    }
+    auto d = std::make_shared<AudioClip::Data>();
+    d->name = baseName(path);
+    d->path = path;
+    d->decoded.reset(std::exchange(box.chunk, nullptr));
+    return d;
+}
 }  // namespace
 
 std::unique_lock<std::mutex> AudioClip::holdDecoding() { return std::unique_lock<std::mutex>(decodeMutex()); }
@@ -183,17 +200,8 @@ AudioClip AudioClip::load(const std::string& path) {
         }
         return it->second;
     }
-    if (!acceptable(path)) return {};
-    DecodedBox box;
-    decodeFile(path, box);
-    if (!box.chunk) {
-        logError("Audio clip not loaded: " + path + " (" + box.error + ")");
-        return {};
-    }
-    auto d = std::make_shared<Data>();
-    d->name = baseName(path);
-    d->path = path;
-    d->decoded.reset(std::exchange(box.chunk, nullptr));
+    std::shared_ptr<Data> d = decodeNow(path);
+    if (!d) return {};
     AudioClip clip(std::move(d));
     c.emplace(path, clip);
     return clip;
@@ -207,17 +215,8 @@ AudioClip AudioClip::loadInBackground(const std::string& path, Keep keep) {
         if (std::shared_ptr<Data> alive = it->second.lock()) return AudioClip(std::move(alive));
     if (!hasEngine() || !engine().system<WorkerPool>()) {
         if (keep == Keep::Cached) return load(path);
-        if (!acceptable(path)) return {};
-        DecodedBox box;
-        decodeFile(path, box);
-        if (!box.chunk) {
-            logError("Audio clip not loaded: " + path + " (" + box.error + ")");
-            return {};
-        }
-        auto d = std::make_shared<Data>();
-        d->name = baseName(path);
-        d->path = path;
-        d->decoded.reset(std::exchange(box.chunk, nullptr));
+        std::shared_ptr<Data> d = decodeNow(path);
+        if (!d) return {};
         std::erase_if(held, [](const auto& e) { return e.second.expired(); });
         held[path] = d;
         return AudioClip(std::move(d));
