@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildRun.h"
 #include "core/App.h"
 #include "core/Log.h"
 #include "core/Renderer.h"
@@ -74,33 +75,13 @@ int Child(const std::string& scene, const std::string& dataDir, int frames) {
         draw.push_back(t2 - t1);
     }
     const Stats u = Summarise(update), d = Summarise(draw);
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
     std::printf("%zu %.2f %.2f %.2f %.2f %.2f %.2f %.1f\n", draw.size(), u.mean, u.p95, u.max, d.mean, d.p95, d.max,
-                static_cast<double>(ru.ru_maxrss) / 1024.0);
+                bench::ReadProcessUsage().peakMb);
     return 0;
 }
 
 bool RunChild(const std::string& scene, const std::string& dataDir, int frames, std::string& line) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        const std::string n = std::to_string(frames);
-        execl("/proc/self/exe", "bench_round_bench", "--child", scene.c_str(), dataDir.c_str(), n.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[512] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    line = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-    return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return bench::RunSelfAsChild("bench_round_bench", {scene, dataDir, std::to_string(frames)}, line);
 }
 
 }  // namespace

@@ -27,23 +27,12 @@
 #include "core/Renderer.h"
 #include "core/Scene.h"
 #include "core/WorkerPool.h"
+#include "bench/ChildRun.h"
 #include "core/main/GameStartup.h"
 #include "ui/SceneLoaderBase.h"
 #include "ui/SceneNames.h"
 
 namespace {
-
-struct Usage {
-    double cpuMs = 0;
-    double peakMb = 0;
-};
-
-Usage ProcessUsage() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return {ms(ru.ru_utime) + ms(ru.ru_stime), static_cast<double>(ru.ru_maxrss) / 1024.0};
-}
 
 // The picture is complete once a screen loader has started, every loader's
 // cover is open again, and nothing is waiting on a worker.
@@ -82,7 +71,7 @@ int Child(const std::string& scene, const std::string& dataDir) {
         eng.frame(1.f / 60.f, false);
         if (PictureComplete(eng, scene)) {
             eng.system<core::Renderer>()->renderFrame();
-            const Usage u = ProcessUsage();
+            const bench::ProcessUsage u = bench::ReadProcessUsage();
             std::printf("%d %.2f %.2f\n", frame, u.cpuMs, u.peakMb);
             return 0;
         }
@@ -96,24 +85,9 @@ struct Result {
 };
 
 bool RunChild(const std::string& scene, const std::string& dataDir, Result& out) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        execl("/proc/self/exe", "bench_startup_bench", "--child", scene.c_str(), dataDir.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[256] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-           std::sscanf(buf, "%d %lf %lf", &out.frame, &out.cpuMs, &out.peakMb) == 3;
+    std::string line;
+    return bench::RunSelfAsChild("bench_startup_bench", {scene, dataDir}, line) &&
+           std::sscanf(line.c_str(), "%d %lf %lf", &out.frame, &out.cpuMs, &out.peakMb) == 3;
 }
 
 double Median(std::vector<double> v) {
