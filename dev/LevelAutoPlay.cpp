@@ -27,6 +27,10 @@ void PrintSummary(const LevelController_Bingo& round, double seconds, long rssSt
                 "coin profit/round %.1f\n",
                 round.numCardsIndex == 0 ? 2 : 4, a.bingosPerGame, a.keysPerGame, a.puzzlePiecesPerGame,
                 a.cashProfitPerGame);
+    // The plain totals (puzzle pieces with those from the simulated chests):
+    // two runs with one seed print the same line.
+    std::printf("autoplay: totals: coins won in play %d, keys %d, puzzle pieces %d, land tokens %d, bingos %d\n",
+                a.numCashWonInGame, a.numKeys, a.numPuzzlePieces, a.numLandTokens, a.numBingos);
     std::printf("autoplay: resident memory %ld kB after 10 rounds, %ld kB at the end\n", rssStart, rssEnd);
     std::printf("autoplay: %d rounds played, %.1f rounds/s\n", a.numGamesPlayed,
                 seconds > 0 ? a.numGamesPlayed / seconds : 0.0);
