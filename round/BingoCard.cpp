@@ -1,11 +1,13 @@
 #include "round/BingoCard.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "progress/GameVars.h"
 #include "round/BingoCardNumber.h"
+#include "round/PickupKinds.h"
 #include "round/Card_BingoLinePopup.h"
 #include "util/ZvSeededRandom.h"
 #include "util/ZvUtils.h"
@@ -28,10 +30,7 @@ void BingoCard::InitFromController(int /*_cardIndex*/, int /*_bonusCard*/, ZvSee
     // card is kept across auto-played rounds, where the queue would only grow).
     popupsToPlay.clear();
     InitCard(randSeed);
-    InitKeys();
-    InitCoins();
-    InitPuzzlePieces();
-    InitLandTokens();
+    InitPickups();
     InitLines();
 }
 
@@ -95,29 +94,14 @@ std::vector<BingoCardNumber*> BingoCard::ShuffledPickupCandidates() const {
     return candidates;
 }
 
-void BingoCard::InitKeys() {
-    PlaceOnCandidates(ShuffledPickupCandidates(), GameVars::bingo.GameplaySettings().NumKeysPerCard,
-                      [](BingoCardNumber& c) { c.SetHasKey(true); });
-}
-
-void BingoCard::InitCoins() {
-    PlaceOnCandidates(ShuffledPickupCandidates(), GameVars::bingo.GameplaySettings().NumCoinsPerCard,
-                      [](BingoCardNumber& c) { c.SetHasCoin(true); });
-}
-
-void BingoCard::InitPuzzlePieces() {
-    PlaceOnCandidates(ShuffledPickupCandidates(), GameVars::bingo.GameplaySettings().NumPuzzlePiecesPerCard,
-                      [](BingoCardNumber& c) { c.AddPuzzlePiece(); });
-}
-
-void BingoCard::InitLandTokens() {
-    SaveState_GameVars& save = GameVars::bingo.saveState;
-    const bool firstLandOpen = save.maxLandUnlocked == 0 && save.questSetIndex == 0 &&
-                               save.landTokens.Get(save.questSetIndex) < GameVars_Bingo::NumLandTokensRequired;
-    if (!firstLandOpen) return;
-    const std::vector<BingoCardNumber*> candidates = ShuffledPickupCandidates();
-    for (size_t k = 0; k < static_cast<size_t>(GameVars_Bingo::NumLandTokensPerCard) && k < candidates.size(); ++k)
-        candidates[k]->AddLandToken();
+// Each kind in the table's order on a fresh shuffle of the cells that carry
+// nothing yet, so no cell carries two kinds.
+void BingoCard::InitPickups() {
+    for (const PickupKindRow& row : PickupKinds()) {
+        const std::optional<float> count = row.perCard();
+        if (!count) continue;
+        PlaceOnCandidates(ShuffledPickupCandidates(), *count, [&row](BingoCardNumber& c) { c.SetPickup(row.kind); });
+    }
 }
 
 void BingoCard::InitLines() {
@@ -279,7 +263,6 @@ std::vector<BingoCardNumber*> BingoCard::GetAllPotentialPowerupBonusNumbers() co
 std::vector<BingoCardNumber*> BingoCard::GetAllOccupiedNumbersWithoutBonusesEtc() const {
     const BingoCardNumber* centre = GetCentreNumber();
     return Filter(cardNumbers, [centre](const BingoCardNumber& c) {
-        return c.isOccupied && &c != centre && !c.hasPuzzlePiece && c.powerupBonusType == -1 && !c.hasKey &&
-               !c.hasCoin;
+        return c.isOccupied && &c != centre && c.pickup == PickupKind::None && c.powerupBonusType == -1;
     });
 }

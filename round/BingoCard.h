@@ -80,10 +80,7 @@ public:
 
 private:
     void InitCard(ZvSeededRandom& randSeed);
-    void InitKeys();
-    void InitCoins();
-    void InitPuzzlePieces();
-    void InitLandTokens();
+    void InitPickups();
     void InitLines();
     void CheckLines();
     void UpdatePopupsToPlay();

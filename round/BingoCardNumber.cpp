@@ -47,13 +47,9 @@ void BingoCardNumber::InitNumberCardFromController(BingoCard* _card, core::GameO
 
     RoundArt::SetShown(freeTile_SPR, false);
     isFreeCentre = false;
-    RoundArt::SetShown(puzzlePiece_SPR, false);
     RoundArt::SetShown(instantBingo_SPR, false);
-    RoundArt::SetShown(landToken_SPR, false);
-    RoundArt::SetShown(coin_SPR, false);
-    hasCoin = false;
+    SetPickup(PickupKind::None);
     SetActive(offLineByOneGO, false);
-    SetHasKey(false);
     SetPowerupBonus(-1);
     daubState = 0;
     SetDaubed(false, false, false);
@@ -62,8 +58,6 @@ void BingoCardNumber::InitNumberCardFromController(BingoCard* _card, core::GameO
     type = Type::Number;
     origNumberScale = numberText_SPR ? numberText_SPR->gameObject().localScale().x : 1.f;
     hasInstantBingo = false;
-    hasLandToken = false;
-    hasPuzzlePiece = false;
 
     UpdatePosAndScale();
 }
@@ -157,16 +151,13 @@ void BingoCardNumber::SetDaubed(bool _isDaubed, bool _fromPowerupPot, bool isFre
     daubMoveTimerMax = 0.5f;
 
     SetActive(offLineByOneGO, false);
-    SetActive(keyGO, false);
-    RoundArt::SetShown(coin_SPR, false);
+    for (core::GameObject* part : pickupParts) SetActive(part, false);  // collected; `pickup` stays for the round
 
     if (hasInstantBingo) {
         SetBingoMark(true);
         if (holderCard) holderCard->StartBingoPopup();
     }
-    if (hasLandToken) RoundArt::SetShown(landToken_SPR, false);
     RoundArt::SetShown(powerupBonus_SPR, false);
-    CollectPuzzlePiece();
 
     if (BingoRoundBase* round = BingoRoundBase::Inst()) round->GetNumber(*this, isFreeNumber);
 }
@@ -183,32 +174,16 @@ void BingoCardNumber::SetBingoMark(bool _marked) {
 
 void BingoCardNumber::SetOffLineByOne(bool active) { SetActive(offLineByOneGO, active); }
 
-void BingoCardNumber::SetHasKey(bool active) {
-    hasKey = active;
-    SetActive(keyGO, active);
-}
-
-void BingoCardNumber::SetHasCoin(bool active) {
-    hasCoin = active;
-    RoundArt::SetShown(coin_SPR, active);
-}
-
-void BingoCardNumber::AddPuzzlePiece() {
-    RoundArt::SetShown(puzzlePiece_SPR, true);
-    hasPuzzlePiece = true;
-}
-
-void BingoCardNumber::AddLandToken() {
-    RoundArt::SetShown(landToken_SPR, true);
-    hasLandToken = true;
+void BingoCardNumber::SetPickup(PickupKind kind) {
+    pickup = kind;
+    for (size_t i = 0; i < pickupParts.size(); ++i)
+        SetActive(pickupParts[i], kind != PickupKind::None && i == PickupIndex(kind));
 }
 
 void BingoCardNumber::SetInstantBingo() {
     RoundArt::SetShown(instantBingo_SPR, true);
     hasInstantBingo = true;
 }
-
-void BingoCardNumber::CollectPuzzlePiece() { RoundArt::SetShown(puzzlePiece_SPR, false); }
 
 void BingoCardNumber::SetPowerupBonus(int32_t _bonusType) {
     powerupBonusType = _bonusType;

@@ -1,8 +1,9 @@
 #pragma once
 // BingoCardNumber: one cell of a bingo card. It shows its ball number, takes
 // the player's taps, plays the dauber mark's short flight and pop when it is
-// daubed, carries at most one pickup (key, coin, puzzle piece, land token),
-// possibly an instant bingo or a powerup bonus, and shows the marks its card
+// daubed, carries at most one pickup (one of round/PickupKinds.h: key,
+// coin, puzzle piece, land token), possibly an instant bingo or a powerup
+// bonus, and shows the marks its card
 // puts on it (bingo mark, off-by-one marker). A daub is reported to the round,
 // which collects what the cell carried.
 //
@@ -11,6 +12,7 @@
 // puts back the cell's spawned look first (see RestoreSpawnedLook). The
 // pointers below are parts of the cell's own object tree, set by the
 // template.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "core/Renderer.h"
 #include "core/anim/AnimationCurve.h"
 #include "round/Mover.h"
+#include "round/PickupKinds.h"
 #include "round/RoundArt.h"
 #include "round/SpriteLabel.h"
 
@@ -34,14 +37,13 @@ public:
     core::GameObject* checkHolderGO = nullptr;
     core::GameObject* textSpriteGO = nullptr;
     core::GameObject* offLineByOneGO = nullptr;
-    core::GameObject* keyGO = nullptr;
-    core::SpriteRenderer* landToken_SPR = nullptr;
+    // The part showing each pickup kind, by PickupIndex; named after the
+    // table's rows ("keyGO", "coin_SPR", ...).
+    std::array<core::GameObject*, kPickupKindCount> pickupParts{};
     core::SpriteRenderer* instantBingo_SPR = nullptr;
-    core::SpriteRenderer* puzzlePiece_SPR = nullptr;
     core::SpriteRenderer* bingo_SPR = nullptr;
     SpriteLabel* numberText_SPR = nullptr;
     core::SpriteRenderer* powerupBonus_SPR = nullptr;
-    core::SpriteRenderer* coin_SPR = nullptr;
     core::SpriteRenderer* freeTile_SPR = nullptr;  // the free centre's tile, in place of a daub
     float checkAlpha = RoundArt::kDauberMarkAlpha;  // the mark lets the number show through
     core::AnimationCurve checkAnimCurve;
@@ -59,18 +61,15 @@ public:
     bool isFreeCentre = false;  // daubed for free as the round starts
     bool isBingoMarked = false;
     bool isOccupied = false;
-    bool hasPuzzlePiece = false;
+    PickupKind pickup = PickupKind::None;  // kept after the daub: the round reads it then
     core::Vec2 daubToPos{}, daubFromPos{};
     float daubMoveTimer = 0.f, daubMoveTimerMax = 0.5f;
     int32_t daubState = 0;  // 0 idle, 1 mark animating, 2 done
     float daubTimer = 0.f;
     float daubAlphaTimer = 0.f;
     bool hasInstantBingo = false;
-    bool hasLandToken = false;
     int32_t powerupBonusType = -1;  // -1 none, 0 extra key, 1 extra coins
     float origNumberScale = 1.f;
-    bool hasKey = false;
-    bool hasCoin = false;
     bool fromPowerupPot = false;
     Mover powerupBonusMover;
     int32_t powerupBonusState = 0;  // 0 none, 1 flying in, 2 in place
@@ -83,12 +82,17 @@ public:
     bool IsDaubed() const { return isDaubed; }
     void SetBingoMark(bool _marked);
     void SetOffLineByOne(bool active);
-    void SetHasKey(bool active);
-    void SetHasCoin(bool active);
-    void AddPuzzlePiece();
-    void AddLandToken();
+    // Carries `kind` from now on and shows its part (None: nothing).
+    void SetPickup(PickupKind kind);
+    core::GameObject* PickupPart(PickupKind kind) const {
+        return kind == PickupKind::None ? nullptr : pickupParts[PickupIndex(kind)];
+    }
+    // The carried kind asked by name.
+    bool hasKey() const { return pickup == PickupKind::Key; }
+    bool hasCoin() const { return pickup == PickupKind::Coin; }
+    bool hasPuzzlePiece() const { return pickup == PickupKind::PuzzlePiece; }
+    bool hasLandToken() const { return pickup == PickupKind::LandToken; }
     void SetInstantBingo();
-    void CollectPuzzlePiece();
     void SetPowerupBonus(int32_t _bonusType);
     void UpdatePosAndScale();
     void StartClickedNoBallAnim();

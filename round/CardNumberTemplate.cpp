@@ -2,6 +2,7 @@
 
 #include "core/ui/Clickable.h"
 #include "round/BingoCardNumber.h"
+#include "round/PickupKinds.h"
 #include "round/RoundArt.h"
 
 namespace {
@@ -53,10 +54,8 @@ std::unique_ptr<core::GameObject> BuildCardNumber() {
     auto& offByOne = RoundArt::AddSprite(*root, "offLineByOneGO", "sprites/round/off_by_one.svg", {150, 150}, kOffByOne);
     cell.offLineByOneGO = &offByOne.gameObject();
 
-    cell.keyGO = &Pickup(*root, "keyGO", "sprites/round/key.svg", kPickupCorner).gameObject();
-    cell.coin_SPR = &Pickup(*root, "coin_SPR", "sprites/round/coin.svg", kPickupCorner);
-    cell.puzzlePiece_SPR = &Pickup(*root, "puzzlePiece_SPR", "sprites/round/puzzle.svg", kPickupCorner);
-    cell.landToken_SPR = &Pickup(*root, "landToken_SPR", "sprites/round/land_token.svg", kPickupCorner);
+    for (const PickupKindRow& row : PickupKinds())
+        cell.pickupParts[PickupIndex(row.kind)] = &Pickup(*root, row.part, row.picture, kPickupCorner).gameObject();
     cell.instantBingo_SPR = &Pickup(*root, "instantBingo_SPR", "sprites/round/instant_bingo.svg", kInstantCorner);
     cell.powerupBonus_SPR = &Pickup(*root, "powerupBonus_SPR", "", kBonusCorner);
     cell.powerupBonus_SPR->sortingOrder = kBonus;

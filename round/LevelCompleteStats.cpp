@@ -9,17 +9,14 @@ namespace {
 using LCS = LevelCompleteStats;
 // The fields a panel may name. Flags are neither numbers nor times, so
 // naming one shows the missing-value marker like any unknown name.
-const std::array<std::pair<std::string_view, int32_t*>, 10> kIntFields{{
+// The pickup tallies are found under their table rows' names.
+const std::array<std::pair<std::string_view, int32_t*>, 6> kIntFields{{
     {"levelGems", &LCS::levelGems},
     {"levelTotalBingos", &LCS::levelTotalBingos},
     {"levelSingleBingos", &LCS::levelSingleBingos},
     {"levelDoubleBingos", &LCS::levelDoubleBingos},
     {"levelTripleBingos", &LCS::levelTripleBingos},
     {"levelQuadrupleBingos", &LCS::levelQuadrupleBingos},
-    {"levelPuzzlePieces", &LCS::levelPuzzlePieces},
-    {"levelLandTokens", &LCS::levelLandTokens},
-    {"levelKeys", &LCS::levelKeys},
-    {"levelCash", &LCS::levelCash},
 }};
 const std::array<std::pair<std::string_view, float*>, 1> kFloatFields{{{"levelTime", &LCS::levelTime}}};
 }  // namespace
@@ -29,18 +26,17 @@ void LevelCompleteStats::Reset() {
     levelGems = 0;
     levelTotalBingos = 0;
     levelSingleBingos = levelDoubleBingos = levelTripleBingos = levelQuadrupleBingos = 0;
-    levelPuzzlePieces = 0;
-    levelLandTokens = 0;
-    levelKeys = 0;
+    levelPickups.fill(0);
     shouldShowAd = false;
     levelTime = 0.f;
     success = false;
-    levelCash = 0;
 }
 
 std::optional<int32_t> LevelCompleteStats::FindInt(std::string_view name) {
     for (const auto& [n, field] : kIntFields)
         if (n == name) return *field;
+    for (const PickupKindRow& row : PickupKinds())
+        if (row.resultName == name) return levelPickups[PickupIndex(row.kind)];
     return std::nullopt;
 }
 

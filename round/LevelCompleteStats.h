@@ -11,6 +11,8 @@
 #include <optional>
 #include <string_view>
 
+#include "round/PickupKinds.h"
+
 class LevelCompleteStats {
 public:
     static inline bool unlockedNewLand = false;
@@ -21,13 +23,16 @@ public:
     static inline int32_t levelDoubleBingos = 0;
     static inline int32_t levelTripleBingos = 0;
     static inline int32_t levelQuadrupleBingos = 0;
-    static inline int32_t levelPuzzlePieces = 0;
-    static inline int32_t levelLandTokens = 0;
-    static inline int32_t levelKeys = 0;
+    // What the round's cells paid, by kind, and the same under their own
+    // names (coins are levelCash).
+    static inline PickupTallies levelPickups{};
+    static inline int32_t& levelPuzzlePieces = levelPickups[PickupIndex(PickupKind::PuzzlePiece)];
+    static inline int32_t& levelLandTokens = levelPickups[PickupIndex(PickupKind::LandToken)];
+    static inline int32_t& levelKeys = levelPickups[PickupIndex(PickupKind::Key)];
     static inline bool shouldShowAd = false;
     static inline float levelTime = 0.f;  // seconds spent in play
     static inline bool success = false;
-    static inline int32_t levelCash = 0;
+    static inline int32_t& levelCash = levelPickups[PickupIndex(PickupKind::Coin)];
 
     static void Reset();
 

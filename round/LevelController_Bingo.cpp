@@ -32,6 +32,7 @@
 #include "services/ZvAnalytics.h"
 #include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
+#include "util/Saturating.h"
 #include "util/ZvRandom.h"
 #include "util/ZvSeededRandom.h"
 
@@ -130,7 +131,8 @@ void LevelController_Bingo::InitLevel() {
     SetRandomBGPosition();
 
     hasGivenFreeNumber = false;
-    levelDaubs = levelGems = levelCash = levelLines = levelPuzzlePieces = levelKeys = levelLandTokens = 0;
+    levelDaubs = levelGems = levelLines = 0;
+    levelPickups.fill(0);
 
     InitHelp();
     StartCountdownTimer();
@@ -450,22 +452,11 @@ void LevelController_Bingo::StartNextAutoPlayRound() {
 void LevelController_Bingo::GetNumber(BingoCardNumber& cardNumber, bool isFreeNumber) {
     GetLevelInfo();
     levelDaubs += 1;
-    // What a daubed cell pays, one row per pickup it may carry, in the order
-    // they are tallied; a powerup's bonus pickup pays as its plain kind.
-    struct Pickup {
-        bool (*carried)(const BingoCardNumber&);
-        void (LevelController_Bingo::*collect)();
-    };
-    static const Pickup kPickups[] = {
-        {[](const BingoCardNumber& c) { return c.hasPuzzlePiece; }, &LevelController_Bingo::CollectPuzzlePiece},
-        {[](const BingoCardNumber& c) { return c.hasKey; }, &LevelController_Bingo::CollectKey},
-        {[](const BingoCardNumber& c) { return c.hasCoin; }, &LevelController_Bingo::GetInstantCashPickup},
-        {[](const BingoCardNumber& c) { return c.hasLandToken; }, &LevelController_Bingo::GetLevelToken},
-        {[](const BingoCardNumber& c) { return c.powerupBonusType == 0; }, &LevelController_Bingo::CollectKey},
-        {[](const BingoCardNumber& c) { return c.powerupBonusType == 1; }, &LevelController_Bingo::GetInstantCashPickup},
-    };
-    for (const Pickup& p : kPickups)
-        if (p.carried(cardNumber)) (this->*p.collect)();
+    // The cell's own pickup, then the bonus a powerup brought on top of it,
+    // which pays as its plain kind: a daub can collect two.
+    if (cardNumber.pickup != PickupKind::None) CollectPickup(cardNumber.pickup);
+    for (const PickupKindRow& row : PickupKinds())
+        if (row.powerupBonus != -1 && cardNumber.powerupBonusType == row.powerupBonus) CollectPickup(row.kind);
     if (!isFreeNumber && allNumbersBox) allNumbersBox->SetItemChecked(cardNumber.cardNumberIndex);
     if (SoundsOn()) PlaySound("Do_Daub");
     for (BingoCard* card : bingoCards) card->ShowOffByOneLines(false);
@@ -483,19 +474,12 @@ void LevelController_Bingo::CollectLine() {
     StatCardEffect(IngameStatCards::Bingos);
 }
 
-void LevelController_Bingo::CollectPuzzlePiece() {
-    levelPuzzlePieces += 1;
-    StatCardEffect(IngameStatCards::PuzzlePieces);
-}
-
-void LevelController_Bingo::CollectKey() {
-    levelKeys += 1;
-    StatCardEffect(IngameStatCards::Keys);
-}
-
-void LevelController_Bingo::GetInstantCashPickup() {
-    levelCash += Tuning().CoinCollectAmt;
-    StatCardEffect(IngameStatCards::Coins);
+void LevelController_Bingo::CollectPickup(PickupKind kind) {
+    const PickupKindRow& row = PickupKindRowOf(kind);
+    int32_t& tally = levelPickups[PickupIndex(kind)];
+    tally = saturating::add(tally, row.worth());
+    if (row.statCard >= 0) StatCardEffect(row.statCard);
+    if (row.sound && SoundsOn()) PlaySound(row.sound);
 }
 
 void LevelController_Bingo::Debug_PressAllNumbers() {

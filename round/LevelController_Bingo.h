@@ -25,6 +25,7 @@
 #include "core/Renderer.h"
 #include "core/Task.h"
 #include "round/BingoRoundBase.h"
+#include "round/PickupKinds.h"
 
 namespace core::ui {
 class Canvas;
@@ -35,6 +36,26 @@ class ScreenShakeScript;
 class IngameStatCards;
 class SpriteLabel;
 class ZvSeededRandom;
+
+// Running totals of auto-play, over every round played in this scene.
+struct AutoPlayStats {
+    int32_t numGamesPlayed = 0;
+    int32_t numCashSpent = 0;
+    int32_t numCashWonInGame = 0;
+    int32_t numCashWonAfter = 0;
+    int32_t numCashWonTotal = 0;
+    int32_t numPuzzlePieces = 0;
+    int32_t numKeys = 0;
+    int32_t numLandTokens = 0;
+    int32_t numBingos = 0;
+    int32_t cashProfit = 0;
+    float bingosPerGame = 0.f;
+    float keysPerGame = 0.f;
+    float puzzlePiecesPerGame = 0.f;
+    float cashProfitPerGame = 0.f;
+    float treasurePerGame = 0.f;
+    float minutesPlayed = 0.f;
+};
 
 class LevelController_Bingo : public core::Component, public BingoRoundBase {
 public:
@@ -47,25 +68,6 @@ public:
     };
     static inline CommandLine commandLine{0, std::nullopt, std::nullopt};
 
-    // Running totals of auto-play, over every round played in this scene.
-    struct AutoPlayStats {
-        int32_t numGamesPlayed = 0;
-        int32_t numCashSpent = 0;
-        int32_t numCashWonInGame = 0;
-        int32_t numCashWonAfter = 0;
-        int32_t numCashWonTotal = 0;
-        int32_t numPuzzlePieces = 0;
-        int32_t numKeys = 0;
-        int32_t numLandTokens = 0;
-        int32_t numBingos = 0;
-        int32_t cashProfit = 0;
-        float bingosPerGame = 0.f;
-        float keysPerGame = 0.f;
-        float puzzlePiecesPerGame = 0.f;
-        float cashProfitPerGame = 0.f;
-        float treasurePerGame = 0.f;
-        float minutesPlayed = 0.f;
-    };
 
     // ---- set by the scene ----
     core::ui::Canvas* backgroundImageParentCanvas = nullptr;  // none: the picture is a world sprite
@@ -104,8 +106,13 @@ public:
     float goalTimer = 0.f;
     float levelTimer = 0.f;
     bool hasGivenFreeNumber = false;
-    int32_t levelDaubs = 0, levelGems = 0, levelCash = 0, levelLines = 0, levelPuzzlePieces = 0, levelKeys = 0,
-            levelLandTokens = 0;
+    int32_t levelDaubs = 0, levelGems = 0, levelLines = 0;
+    PickupTallies levelPickups{};  // what the cells paid, by kind
+    // The pickup tallies under their own names (they live in levelPickups).
+    int32_t& levelCash = levelPickups[PickupIndex(PickupKind::Coin)];
+    int32_t& levelPuzzlePieces = levelPickups[PickupIndex(PickupKind::PuzzlePiece)];
+    int32_t& levelKeys = levelPickups[PickupIndex(PickupKind::Key)];
+    int32_t& levelLandTokens = levelPickups[PickupIndex(PickupKind::LandToken)];
     // The first-time help of a player's first round: 0 none, 1 waiting for
     // the input gate to open it, 2 open. The countdown starts once it is 0.
     int32_t helpState = 0;
@@ -125,7 +132,8 @@ public:
     void GetPowerupBonus(int32_t powerupIndex) override;
     void BallAddedToRack(BingoBall& ball) override;
     BingoCardNumber* GetCardNumber(int32_t cardIndex, const BingoBall& ball) const;
-    void GetLevelToken() { levelLandTokens += 1; }
+    // A land token won without a cell.
+    void GetLevelToken() { CollectPickup(PickupKind::LandToken); }
 
     void SetLevelCompleted();
     void SetLevelEndState() { state = State::EndOfLevel; }
@@ -181,14 +189,13 @@ private:
     void PlayGetReadySFX();
     void GetFreeInitialNumber();
     void StepPieces(float dt, bool callBalls);
-    void CollectPuzzlePiece();
-    void CollectKey();
-    void GetInstantCashPickup();
+    // One pickup of that kind: its worth onto its tally, its card flashes.
+    void CollectPickup(PickupKind kind);
     void StatCardEffect(int card);
     void GetFreePowerupBonusPowerup(int32_t bonusType);
     void GetFreeNumbersPowerup(int32_t passes);
     void GetInstantBingoPowerup(int32_t count);
-    void AddLandTokens();
+    void BankPickups();
     void AddCompletionStats();
     void AddAutoPlayStats();
     void RequestResultsScreen();

@@ -21,21 +21,14 @@ void LevelController_Bingo::SetLevelCompleted() {
     LevelCompleteStats::shouldShowAd = true;
     GetLevelInfo();
 
-    LevelCompleteStats::levelCash = levelCash;
+    LevelCompleteStats::levelPickups = levelPickups;
     LevelCompleteStats::levelGems = levelGems;
-    LevelCompleteStats::levelPuzzlePieces = levelPuzzlePieces;
-    LevelCompleteStats::levelLandTokens = levelLandTokens;
-    LevelCompleteStats::levelKeys = levelKeys;
     LevelCompleteStats::levelTotalBingos = levelLines;
 
-    save.numPuzzlePiecesOwned = saturating::add(save.numPuzzlePiecesOwned, levelPuzzlePieces);
     bingo.SetNumBingos(saturating::add(bingo.GetNumBingos(), levelLines));
-    save.numKeys = saturating::add(save.numKeys, levelKeys);
-    GameVars::AddCash(levelCash);
-    ZvAnalytics::GainCurrency(ZvAnaltyicsCurrency::Coins, "level_over", levelCash);
+    BankPickups();
     ZvAnalytics::GainCurrency(ZvAnaltyicsCurrency::Gems, "level_over", levelGems);
 
-    AddLandTokens();
     LevelCompleteStats::levelTime = levelTimer;
     AddCompletionStats();
 
@@ -44,19 +37,9 @@ void LevelController_Bingo::SetLevelCompleted() {
     if (useAutoPlay) AddAutoPlayStats();
 }
 
-// Each land is reported as opened once: a round back in the first land
-// after the second has opened leaves the highest land as it is.
-void LevelController_Bingo::AddLandTokens() {
-    SaveState_GameVars& save = GameVars::bingo.saveState;
-    const int32_t s = save.questSetIndex;
-    save.landTokens.Set(s, saturating::add(save.landTokens.Get(s), levelLandTokens));
-    if (s != 0) {
-        save.maxLandUnlocked = s;
-    } else if (save.maxLandUnlocked == 0 && save.landTokens.Get(s) >= GameVars_Bingo::NumLandTokensRequired) {
-        save.landTokens.Set(s, GameVars_Bingo::NumLandTokensRequired);
-        LevelCompleteStats::unlockedNewLand = true;
-        save.maxLandUnlocked = s + 1;
-    }
+// What the round's pickups become in the player's lasting progress.
+void LevelController_Bingo::BankPickups() {
+    for (const PickupKindRow& row : PickupKinds()) row.bank(levelPickups[PickupIndex(row.kind)]);
 }
 
 void LevelController_Bingo::AddCompletionStats() {
@@ -64,8 +47,8 @@ void LevelController_Bingo::AddCompletionStats() {
     bingo.AddStat(GlobalStat::Rounds, 1);
     bingo.AddStat(GlobalStat::Cards, static_cast<int32_t>(bingoCards.size()));
     bingo.AddStat(GlobalStat::Daubs, levelDaubs);
-    bingo.AddStat(GlobalStat::PuzzlePieces, levelPuzzlePieces);
-    bingo.AddStat(GlobalStat::Horseshoes, levelKeys);
+    for (const PickupKindRow& row : PickupKinds())
+        if (row.lifetimeStat) bingo.AddStat(*row.lifetimeStat, levelPickups[PickupIndex(row.kind)]);
     for (const BingoCard* card : bingoCards) {
         switch (std::min(card->GetNumBingos(), 4)) {
             case 1:
@@ -94,10 +77,7 @@ void LevelController_Bingo::AddAutoPlayStats() {
     AutoPlayStats& a = autoplay;
     a.numGamesPlayed += 1;
     const float g = static_cast<float>(a.numGamesPlayed);
-    a.numCashWonInGame += levelCash;
-    a.numPuzzlePieces += levelPuzzlePieces;
-    a.numKeys += levelKeys;
-    a.numLandTokens += levelLandTokens;
+    for (const PickupKindRow& row : PickupKinds()) a.*row.autoPlayTotal += levelPickups[PickupIndex(row.kind)];
     a.numBingos += levelLines;
 
     // The keys open simulated chests from the first prizes of the table.

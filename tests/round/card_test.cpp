@@ -19,7 +19,7 @@ std::vector<int32_t> Numbers(const BingoCard& card) {
 std::string Pickups(const BingoCard& card) {
     std::string out;
     for (const BingoCardNumber* c : card.cardNumbers)
-        out += c->hasKey ? 'K' : c->hasCoin ? 'C' : c->hasPuzzlePiece ? 'P' : c->hasLandToken ? 'L' : '.';
+        out += c->hasKey() ? 'K' : c->hasCoin() ? 'C' : c->hasPuzzlePiece() ? 'P' : c->hasLandToken() ? 'L' : '.';
     return out;
 }
 
@@ -109,7 +109,7 @@ TEST_F(CardTest, PickupCountsRoundUpAndStopAtTheCandidates) {
         EXPECT_EQ(std::count(p.begin(), p.end(), 'P'), c.wantPuzzles) << p;
         EXPECT_EQ(p[12], '.') << "the centre cell never carries a pickup";
         for (const BingoCardNumber* cell : card.cardNumbers)
-            EXPECT_LE(int(cell->hasKey) + int(cell->hasCoin) + int(cell->hasPuzzlePiece), 1);
+            EXPECT_LE(int(cell->hasKey()) + int(cell->hasCoin()) + int(cell->hasPuzzlePiece()), 1);
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(CardTest, TapsDaubCalledNumbersAndOnlyWobbleOthers) {
     round.state = BingoRoundBase::State::InPlay;
     round.numBallsStartedWith = round.numBallsRemaining = 75;
     BingoCardNumber& target = Cell(card, 1, 1);
-    target.SetHasKey(true);
+    target.SetPickup(PickupKind::Key);
 
     // Call balls until the target's is in, then twelve more so it has left the visible rack.
     while (!holder.IsInRack(target.cardNumberIndex)) holder.NextBall();
@@ -284,11 +284,11 @@ TEST_F(CardTest, TapsDaubCalledNumbersAndOnlyWobbleOthers) {
 
     target.DoPress(false);
     EXPECT_TRUE(target.isDaubed);
-    EXPECT_FALSE(target.keyGO->activeSelf());
+    EXPECT_FALSE(target.PickupPart(PickupKind::Key)->activeSelf());
     EXPECT_FLOAT_EQ(target.numberText_SPR->color.a, RoundArt::kDaubedNumberAlpha) << "dimmed, still legible";
     ASSERT_EQ(round.daubs.size(), 1u);
     EXPECT_FALSE(round.daubs[0].isFreeNumber);
-    EXPECT_TRUE(target.hasKey) << "the round reads the pickup when told of the daub";
+    EXPECT_TRUE(target.hasKey()) << "the round reads the pickup when told of the daub";
     target.DoPress(false);
     EXPECT_EQ(round.daubs.size(), 1u) << "a daubed cell stays as it is";
 }

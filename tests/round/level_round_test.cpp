@@ -178,7 +178,7 @@ TEST_F(LevelTest, KeyCellWithAnExtraCoinsBonusPaysBoth) {
     LevelController_Bingo& round = StartRound();
     BingoCardNumber* cell = nullptr;
     for (BingoCardNumber* c : round.bingoCards[0]->GetAllNumbers())
-        if (c->hasKey) cell = c;
+        if (c->hasKey()) cell = c;
     ASSERT_NE(cell, nullptr);
     cell->SetPowerupBonus(1);
     cell->SetDaubed(true, false, false);
