@@ -94,6 +94,7 @@ TextLayout layoutAtoms(FontLibrary& lib, std::vector<Atom> atoms, int px, const 
         lines.emplace_back();
     };
     size_t i = 0;
+    bool brokeWord = false;     // a word had to be split between characters
     std::vector<Atom> pending;  // a word being placed (may be several atoms)
     while (i < atoms.size() || !pending.empty()) {
         if (pending.empty()) {
@@ -124,6 +125,7 @@ TextLayout layoutAtoms(FontLibrary& lib, std::vector<Atom> atoms, int px, const 
             }
             if (pending.size() > 1 || utf8Decode(pending[0].text).size() > 1) {
                 // Alone on its line and still too wide: place it character by character.
+                brokeWord = true;
                 auto chars = splitChars(lib, pending);
                 pending.clear();
                 line.atoms.push_back(chars[0]);
@@ -161,7 +163,9 @@ TextLayout layoutAtoms(FontLibrary& lib, std::vector<Atom> atoms, int px, const 
         total += li + 1 < lines.size() ? m.height * p.lineSpacing : m.height;
         maxW = std::max(maxW, lines[li].width);
     }
-    out.fits = total <= p.boxH + 0.5f && (p.wrap || maxW <= p.boxW + 0.5f);
+    // A word cut in two ("INGYENE" / "S") reads as a fault even when the
+    // pieces fit, so fitting steps down until whole words fit.
+    out.fits = total <= p.boxH + 0.5f && (p.wrap || maxW <= p.boxW + 0.5f) && !brokeWord;
     size_t shown = lines.size();
     if (p.truncate) {
         float y = 0;

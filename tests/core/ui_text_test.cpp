@@ -131,6 +131,23 @@ TEST_F(UiText, ShrinkToFitMakesLongTextsFit) {
     EXPECT_EQ(t.layout().fontSize, 80);
 }
 
+// A badge two lines high has room for "INGYENE" over "S" at full size; the
+// fit must shrink until the word stands whole instead.
+TEST_F(UiText, ShrinkToFitKeepsWordsWhole) {
+    Text& t = label("INGYENES", {0, 0, 122, 90}, 30);
+    EXPECT_FALSE(t.layout().fits) << "a word split between characters counts as not fitting";
+    EXPECT_GT(t.layout().lineCount, 1);
+    t.shrinkToFit = true;
+    t.resizeTextMinSize = 12;
+    EXPECT_TRUE(t.layout().fits);
+    EXPECT_EQ(t.layout().lineCount, 1);
+    EXPECT_LT(t.layout().fontSize, 30);
+    // Two words wrap at their space and keep the size they had.
+    t.text = "AB CD";
+    EXPECT_TRUE(t.layout().fits);
+    EXPECT_EQ(t.layout().fontSize, 30);
+}
+
 TEST_F(UiText, AlignmentPlacesTheBlock) {
     Text& t = label("Hi", {0, 0, 400, 200});
     const float w = t.layout().size.x, h = t.layout().size.y;
