@@ -149,6 +149,17 @@ Text& RibbonTitle(core::GameObject& parent, const std::string& title, core::Vec2
     return t;
 }
 
+Text& HintBar(core::GameObject& parent, const std::string& barName, const std::string& name, const std::string& text,
+              int fontSize, const Place& place, int minSize) {
+    auto& bar = build::sliced(parent, barName, "sprites/ui/toast.svg", place, 60, 0.5f);
+    bar.raycastTarget = false;
+    // The bar's art leaves its soft shadow below the face: the label sits on the face.
+    auto& label = build::text(bar.gameObject(), name, text, fontSize, Place::fill(44, 12, 44, 20));
+    label.shrinkToFit = true;
+    label.resizeTextMinSize = minSize;
+    return label;
+}
+
 Text& PanelText(core::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                 const Place& place, TextAnchor align) {
     auto& t = build::text(parent, name, text, fontSize, place, kInk, align);

@@ -59,6 +59,11 @@ core::GameObject& IconDisc(core::GameObject& parent, const std::string& name, co
 // A 0 ... 1 slider of the kit (groove, green fill, knob) in `place` (the
 // groove's size; the tap area is taller).
 core::ui::Slider& VolumeSlider(core::GameObject& parent, const std::string& name, const core::ui::Place& place);
+// A hint over the sky or the meadow: a dark rounded bar `barName` in
+// `place` with a white label `name` inside, shrunk to fit (not below
+// `minSize`). A bare white label loses its contrast on the pale hills.
+core::ui::Text& HintBar(core::GameObject& parent, const std::string& barName, const std::string& name,
+                        const std::string& text, int fontSize, const core::ui::Place& place, int minSize);
 // Dark text on the cream panel.
 core::ui::Text& PanelText(core::GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                           const core::ui::Place& place, core::ui::TextAnchor align = core::ui::TextAnchor::MiddleCenter);

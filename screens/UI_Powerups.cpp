@@ -12,6 +12,7 @@
 #include "screens/BannerAdHolder.h"
 #include "screens/CoinCounter.h"
 #include "screens/PowerupSelected.h"
+#include "screens/MenuLook.h"
 #include "screens/TextStyle.h"
 #include "screens/UI_LuckyCharm.h"
 #include "services/ZvAnalytics.h"
@@ -96,9 +97,10 @@ PowerupSelected& BuildSlot(core::GameObject& parent, int i) {
     s.notEnoughCashGO = &broke.gameObject();
     s.powerupPriceText = &build::text(buy.gameObject(), "powerupPriceText", "0", 46, Place::fill(92, 4, 18, 14));
     Outline(*s.powerupPriceText, core::Color(0.1f, 0.3f, 0.12f, 0.6f), 2);
-    s.buyInfoText = &Fitted(build::text(slot, "buyInfoText", "", 34, Place::top(kSlotH + 168, {kSlotW + 30, 110})), 20);
+    // Dark ink: the label stands on the pale hills, where white would fade.
+    s.buyInfoText = &Fitted(build::text(slot, "buyInfoText", "", 34, Place::top(kSlotH + 168, {kSlotW + 30, 110}),
+                                        MenuLook::kInk), 20);
     s.buyInfoText->horizontalOverflow = HorizontalWrapMode::Wrap;
-    Shadowed(*s.buyInfoText);
     return s;
 }
 
@@ -224,9 +226,7 @@ void UI_Powerups::Build(core::Scene& scene) {
                                          Place::fill(110, 20, 110, 40)), 30);
         Outline(title, core::Color::hex(0x40208F));
         u.cashText = &CoinCounter::Build(root, Place{{1, 0}, {1, 0}, {1, 0}, {-30, 240}, {260, 84}});
-        auto& help = Fitted(build::text(root, "helpText", "loctxt_help_powerups", 40, Place::top(345, {820, 110})), 24);
-        help.horizontalOverflow = HorizontalWrapMode::Wrap;
-        Shadowed(help);
+        MenuLook::HintBar(root, "helpBar", "helpText", "loctxt_help_powerups", 38, Place::top(328, {920, 136}), 24);
 
         for (int i = 0; i < kNumSlots; ++i) u.powerupIcons.push_back(&BuildSlot(root, i));
         u.luckyCharm = &BuildLuckyCharm(root);

@@ -18,6 +18,7 @@
 #include "screens/FineMesh.h"
 #include "screens/PrizeBurst.h"
 #include "screens/RayRotate.h"
+#include "screens/MenuLook.h"
 #include "screens/TextStyle.h"
 #include "screens/WheelWinAnimation.h"
 #include "services/ZvAnalytics.h"
@@ -363,12 +364,8 @@ void UI_WheelOfFortune::Build(core::Scene& scene) {
         pointer.raycastTarget = false;
         w.pointerGO = &pointer.gameObject();
 
-        auto& info = build::text(root, "infoText", "loctxt_help_spinner", 44,
-                                 Place::top(kWheelCentre.y + 480, {900, 120}), core::Color::white());
-        info.shrinkToFit = true;
-        info.resizeTextMinSize = 28;
-        Shadowed(info);
-        w.infoText = &info;
+        w.infoText = &MenuLook::HintBar(root, "infoBar", "infoText", "loctxt_help_spinner", 42,
+                                        Place::top(kWheelCentre.y + 470, {920, 150}), 26);
         // Shown instead of a spin when the prize table could not be used.
         auto& resting = build::sliced(root, "unavailableGO", "sprites/ui/panel.svg",
                                       Place::at({0.5f, 0}, {820, 300}, {0, kWheelCentre.y}), 90, 0.5f);
