@@ -4,12 +4,14 @@ using namespace core::ui;
 
 namespace CoinCounter {
 Text& Build(core::GameObject& parent, const Place& place) {
-    auto& plate = build::sliced(parent, "coinCounter", "sprites/ui/slider_track.svg", place, 30);
+    // The title's cash box art, so the purse looks the same on every screen.
+    auto& plate = build::image(parent, "coinCounter", "sprites/ui/cash_box.svg", place);
     plate.raycastTarget = false;
-    auto& coin = build::image(plate.gameObject(), "coin", "sprites/ui/coin_small.svg",
-                              Place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {20, 0}, {84, 84}});
+    const float k = place.size.y / 110;  // the art's own height
+    auto& coin = build::image(plate.gameObject(), "coin", "sprites/ui/coin_small.svg", Place::topLeft({6 * k, 7 * k}, {96 * k, 96 * k}));
     coin.raycastTarget = false;
-    auto& t = build::text(plate.gameObject(), "cashText", "0", 44, Place::fill(70, 0, 20, 4));
+    auto& t = build::text(plate.gameObject(), "cashText", "0", 44, Place::fill(112 * k, 8 * k, 28 * k, 14 * k),
+                          core::Color::white(), TextAnchor::MiddleRight);
     t.shrinkToFit = true;
     t.resizeTextMinSize = 24;
     return t;
