@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ui/Button.h"
+#include "core/ui/Image.h"
 #include "core/ui/RectTransform.h"
 #include "core/ui/Text.h"
 #include "core/ui/UiBuild.h"
@@ -49,14 +50,43 @@ Text& Fit(Text& t, int minSize) {
     return t;
 }
 
+// The title page's card shows its numbers, the free middle and a daub on 42,
+// so it reads as a bingo card and not as an empty frame. Cell centres
+// follow the card art (800 x 925: columns from x 100, rows from y 225,
+// 150 apart).
+void CardFace(core::GameObject& card, float scale) {
+    static constexpr int kNumbers[5][5] = {{3, 18, 33, 48, 63}, {7, 21, 42, 52, 70}, {11, 25, 0, 57, 66},
+                                           {2, 29, 38, 46, 74}, {14, 16, 31, 59, 61}};
+    const float cell = 150 * scale;
+    auto centre = [&](int c, int r) { return core::Vec2{(100 + 150.f * static_cast<float>(c)) * scale, (225 + 150.f * static_cast<float>(r)) * scale}; };
+    auto& daub = build::image(card, "daub", "sprites/round/dauber_01.svg",
+                              Place::topLeft(centre(2, 1) - core::Vec2{cell * 0.45f, cell * 0.45f}, {cell * 0.9f, cell * 0.9f}));
+    daub.color = core::Color(1, 1, 1, 0.55f);  // the number stays readable under the mark
+    build::image(card, "free", "sprites/ui/star.svg", Place::topLeft(centre(2, 2) - core::Vec2{cell * 0.4f, cell * 0.4f}, {cell * 0.8f, cell * 0.8f}));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 5; ++c)
+            if (kNumbers[r][c])
+                build::text(card, "n" + std::to_string(r * 5 + c), std::to_string(kNumbers[r][c]), static_cast<int>(cell * 0.55f),
+                            Place::topLeft(centre(c, r) - core::Vec2{cell * 0.5f, cell * 0.5f}, {cell, cell}), kInk);
+    for (auto* img : card.getComponentsInChildren<Image>()) img->raycastTarget = false;
+}
+
 Pop_HelpOverlayPage& BuildPage(core::GameObject& panel, const PageDef& def) {
     auto& page = build::element(panel, def.name, Place::fill(60, 150, 60, 230));
     auto& c = page.addComponent<Pop_HelpOverlayPage>();
     c.screenID = def.screen;
     Fit(build::text(page, "pageTitle", def.titleKey, 60, Place::top(10, {760, 90}), kInk), 30);
     build::image(page, "pictureGlow", "sprites/ui/results_glow.svg", Place::top(110, {560, 440}));
-    build::image(page, "picture", def.pictures[0], Place::top(170, {320, 320}));
-    build::image(page, "pictureLeft", def.pictures[1], Place::topLeft({40, 380}, {170, 170}));
+    if (def.screen == HelpScreen::Title) {
+        constexpr float kCardScale = 0.36f;  // the card art at its own 800 x 925 proportions
+        auto& card = build::image(page, "picture", def.pictures[0], Place::top(150, {800 * kCardScale, 925 * kCardScale}));
+        CardFace(card.gameObject(), kCardScale);
+    } else {
+        build::image(page, "picture", def.pictures[0], Place::top(170, {320, 320}));
+    }
+    auto& left = build::image(page, "pictureLeft", def.pictures[1], Place::topLeft({40, 380}, {170, 170}));
+    // The called ball of the title page carries the number daubed on its card.
+    if (def.screen == HelpScreen::Title) build::text(left.gameObject(), "number", "42", 64, Place::fill(0, 26, 0, 16), kInk);
     build::image(page, "pictureRight", def.pictures[2], Place::topLeft({590, 380}, {170, 170}));
     auto& text = Fit(build::text(page, "text", def.textKey, 50, Place::top(600, {740, 260}), kInk), 26);
     text.horizontalOverflow = HorizontalWrapMode::Wrap;
