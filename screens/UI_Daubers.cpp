@@ -20,10 +20,10 @@ using namespace core::ui;
 
 namespace {
 const core::Color kInk = core::Color::hex(0x3B2A5A);
-constexpr float kCell = 176;
+constexpr float kCell = 170;
 constexpr int kColumns = 5;
 constexpr float kGridLeft = (1080 - kCell * kColumns) / 2;
-constexpr float kSectionTop[2] = {330, 1090};  // top of each group's label
+constexpr float kSectionTop[2] = {310, 1100};  // top of each group's label; the plates stand 20 apart
 
 Text& Fit(Text& t, int minSize) {
     t.shrinkToFit = true;

@@ -173,3 +173,29 @@ TEST_F(ScreensTest, DaubersAreTickedAndLockedFromTheSavedRecord) {
         EXPECT_EQ(open4, c.open4);
     }
 }
+
+// The two groups' plates each hold their twenty daubers, stand apart and
+// stay on the 1080 x 1920 screen.
+TEST_F(ScreensTest, TheDaubersGroupsHoldTheirDaubersAndStandApart) {
+    Load(SceneNames::kDaubers, UI_Daubers::Build);
+    auto* screen = engine->scenes().findComponent<UI_Daubers>();
+    ASSERT_NE(screen, nullptr);
+    screen->InitScreen();
+    engine->runFrames(2);
+    ASSERT_EQ(screen->dauberButtons.size(), 40u);
+    core::Rect plates[2];
+    for (int p = 0; p < 2; ++p) {
+        core::GameObject* plate = engine->scenes().findObject("section_" + std::to_string(p + 1));
+        ASSERT_NE(plate, nullptr);
+        plates[p] = plate->getComponent<RectTransform>()->worldRect();
+        EXPECT_GE(plates[p].x, 0);
+        EXPECT_LE(plates[p].x + plates[p].w, 1080);
+        EXPECT_LE(plates[p].y + plates[p].h, 1920);
+    }
+    EXPECT_LT(plates[0].y + plates[0].h, plates[1].y) << "the groups' plates overlap";
+    for (int i = 0; i < 40; ++i) {
+        const core::Rect r = screen->dauberButtons[static_cast<size_t>(i)]->gameObject().getComponent<RectTransform>()->worldRect();
+        const core::Rect& plate = plates[i / 20];
+        EXPECT_TRUE(plate.contains(r.min()) && plate.contains(r.max() - core::Vec2{1, 1})) << "Dauber_" << i + 1 << " sticks out of its group";
+    }
+}
