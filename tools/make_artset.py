@@ -6,7 +6,9 @@ Writes
   assets/set/0.jpg ... 3.jpg        the scenes (1080 x 1920, JPEG)
   assets/set/0map.png ... 3map.png  their depth maps (540 x 960, grey:
                                     black = far, white = near; red is read)
-  assets/sprites/artset/*.svg       the live lake's drifting clouds and glints
+  assets/sprites/artset/*.svg       the sprites of the live effects (clouds, glints,
+                                    the lighthouse's beam, gulls, the balloons,
+                                    twinkles, a shooting star, aurora veils)
   assets/sprites/ui/icon_arrow_*.svg, icon_artset.svg   the viewer's icons
 The output is committed; run this again after changing a drawing.
 
@@ -29,7 +31,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from artlib import Svg, circle, dark, ellipse, g, light, path, pts_d, rect, validate  # noqa: E402
+from artlib import Svg, circle, dark, ellipse, g, light, num, path, pts_d, rect, sparkle_d, validate  # noqa: E402
 from picture_kit import (Pic, aurora, cloud, glow, hill, meadow_flowers, moon, mountains, pine,  # noqa: E402
                          ridge_d, sea, stars, sun, tree_round, vignette, wave_pts, grass_tufts)
 
@@ -51,10 +53,19 @@ def flatten(items):
 
 
 class Layer:
-    def __init__(self, items, depth, depth_bottom=None):
+    """Drawn parts at one depth (or a top-to-bottom depth ramp).
+
+    A layer with a `live` sprite name is left out of the colour picture and
+    written as that sprite instead, cut to `box` (x, y, w, h in drawing
+    space): the scene's live effect draws and moves it. Its silhouette stays
+    in the depth map, so it still floats at its depth when tilted.
+    """
+
+    def __init__(self, items, depth, depth_bottom=None, live=None, box=None):
         self.items = list(flatten(items))
         self.top = depth
         self.bottom = depth if depth_bottom is None else depth_bottom
+        self.live, self.box = live, box
 
 
 # --------------------------------------------------------------------------- scenes
@@ -92,7 +103,7 @@ def cabin(p, x, y):
 
 
 def scene_lighthouse(p):
-    """Lighthouse on a cliff over a sunset cove."""
+    """Lighthouse on a cliff over a sunset cove; the beam sweeps and gulls glide (live)."""
     horizon = 1000
     return [
         Layer([rect(0, 0, W, H, 0, p.lin([(0, '#3B2A8A'), (0.35, '#B5479E'), (0.52, '#FF8A5C'), (0.58, '#FFC56B')])),
@@ -130,21 +141,27 @@ def lighthouse(p, x, base):
 
 
 def scene_balloons(p):
-    """Hot air balloons over rolling hills on a bright morning."""
+    """Hot air balloons over rolling hills on a bright morning; the balloons sway (live)."""
     return [
         Layer([rect(0, 0, W, H, 0, p.lin([(0, '#4FA3F0'), (0.6, '#BFE6FF'), (1, '#E8F6FF')])),
                sun(p, 820, 260, 80), cloud(p, 250, 420, 280, '#FFFFFF', 0.9),
                cloud(p, 700, 640, 220, '#FFFFFF', 0.85)], 0.0),
-        Layer([balloon(p, 250, 760, 60, '#B695E3', '#FFFFFF')], 0.12),
+        balloon_layer(p, 'balloon_far', 250, 760, 60, '#B695E3', '#FFFFFF', 0.12),
         Layer([hill(p, 1060, 40, 0.6, '#A9D98F', '#7FBF6E', 7, H)], 0.25),
         Layer([hill(p, 1190, 55, 2.1, '#7FCB6B', '#4FAF57', 6, H)] +
               [tree_round(p, x, 1230 + 20 * (x % 3), 34, '#3E9E52') for x in (140, 190, 610, 660, 700)], 0.42),
-        Layer([balloon(p, 700, 560, 120, '#FF7884', '#FFD23F')], 0.5),
+        balloon_layer(p, 'balloon_mid', 700, 560, 120, '#FF7884', '#FFD23F', 0.5),
         Layer([hill(p, 1380, 60, 4.0, '#5CBF5A', '#2F8A4A', 6, H)] + [barn(p, 760, 1420)], 0.62, 0.75),
-        Layer([balloon(p, 330, 1000, 190, '#2F9BEA', '#FFFFFF')], 0.8),
+        balloon_layer(p, 'balloon_near', 330, 1000, 190, '#2F9BEA', '#FFFFFF', 0.8),
         Layer([path(ridge_d(wave_pts(1620, 35, 6, 1.1), H), p.lin([(0, '#3FA04D'), (1, '#1E6B39')]))] +
               meadow_flowers(p, 40, 1650, 1760, ['#FFD23F', '#FFFFFF', '#FF9A1F'], 8, 16), 0.9, 1.0),
     ]
+
+
+def balloon_layer(p, name, x, y, r, col, stripe, depth):
+    """A balloon the live effect sways: a sprite of its own, a silhouette in the depth map."""
+    box = (x - r * 1.4, y - r * 1.15, r * 2.8, r * 3.1)
+    return Layer([balloon(p, x, y, r, col, stripe)], depth, live=name, box=box)
 
 
 def balloon(p, x, y, r, col, stripe):
@@ -170,7 +187,7 @@ def barn(p, x, y):
 
 
 def scene_aurora(p):
-    """Aurora over a snowy pine forest under the moon."""
+    """Aurora over a snowy pine forest under the moon; the lights shimmer, stars twinkle (live)."""
     return [
         Layer([rect(0, 0, W, H, 0, p.lin([(0, '#0E0B3A'), (0.5, '#1D2A6B'), (0.62, '#2F4C8F')]))] +
               stars(p, 160, 900) + aurora(p, 240, 60, ['#3FE0B0', '#7B6CF0', '#E070D0'], height=360) +
@@ -206,7 +223,7 @@ def run(cmd):
 
 
 def colour_svg(p, layers):
-    body = ''.join(g(layer.items) for layer in layers)
+    body = ''.join(g(layer.items) for layer in layers if not layer.live)
     body += vignette(p, alpha=0.22)
     return head(OUT_W, OUT_H) + '<defs>%s</defs>' % ''.join(p.s.defs) + body + '</svg>\n'
 
@@ -268,7 +285,30 @@ def make_scene(n, tmp):
     run(['rsvg-convert', '-w', str(MAP_W), '-h', str(MAP_H), '-o', dpng, depth])
     run(['convert', dpng, '-background', '#000000', '-flatten', '-colorspace', 'Gray', '-strip',
          os.path.join(OUT, '%dmap.png' % n)])
+    for layer in layers:
+        if layer.live:
+            write_sprite(layer.live + '.svg', live_sprite(p, layer))
     print('scene %d: %s' % (n, SCENES[n].__doc__.splitlines()[0]))
+
+
+def live_sprite(p, layer):
+    """A live layer's parts as a sprite: its box of the drawing at 1.08 pixels a unit (the picture's scale)."""
+    import re
+    x, y, w, h = layer.box
+    k = OUT_W / W
+    body = ''.join(layer.items)
+    used = set(re.findall(r'url\(#([^)]+)\)', body))
+    defs = [d for d in p.s.defs if re.search(r'id="([^"]+)"', d).group(1) in used]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %s %s">' % (
+        round(w * k), round(h * k), num(w), num(h)) + '<defs>%s</defs>' % ''.join(defs) +
+        '<g transform="translate(%s %s)">%s</g></svg>\n' % (num(-x), num(-y), body))
+
+
+def write_sprite(name, text):
+    validate(text, name)
+    os.makedirs(SPRITES, exist_ok=True)
+    with open(os.path.join(SPRITES, name), 'w') as f:
+        f.write(text)
 
 
 # --------------------------------------------------------------------------- live sprites (nanosvg rules)
@@ -288,6 +328,62 @@ def sprite_cloud(w, h, lobes, shade):
 def sprite_glint():
     s = Svg(160, 24)
     s.add(ellipse(80, 12, 78, 10, s.rad([(0, '#FFFFFF', 0.9), (0.6, '#FFF3D6', 0.45), (1, '#FFF3D6', 0)])))
+    return s.xml()
+
+
+def sprite_beam():
+    """The lighthouse's beam: a cone of light from its left end, fading with distance."""
+    s = Svg(720, 160)
+    fade = s.lin([(0, '#FFF6D0', 0.85), (0.35, '#FFE9A8', 0.45), (1, '#FFE9A8', 0)], x1=0, y1=0, x2=1, y2=0)
+    s.add(path(pts_d([(0, 74), (720, 0), (720, 160), (0, 86)]), fade))
+    core = s.lin([(0, '#FFFFFF', 0.8), (0.5, '#FFFFFF', 0.15), (1, '#FFFFFF', 0)], x1=0, y1=0, x2=1, y2=0)
+    s.add(path(pts_d([(0, 77), (720, 50), (720, 110), (0, 83)]), core))
+    return s.xml()
+
+
+def sprite_flash():
+    """A round soft light, white so it can be tinted (the lamp's flash, the igloo's glow)."""
+    s = Svg(128, 128)
+    s.add(circle(64, 64, 64, s.rad([(0, '#FFFFFF', 1), (0.2, '#FFFFFF', 0.75), (0.55, '#FFFFFF', 0.22),
+                                    (1, '#FFFFFF', 0)])))
+    return s.xml()
+
+
+def sprite_gull():
+    """A gliding gull seen from afar: two bent wings."""
+    s = Svg(64, 28)
+    s.add(path('M2 14Q14 2 30 16Q32 18 34 16Q50 2 62 14Q48 8 34 22Q32 24 30 22Q16 8 2 14Z', '#3B2A5A'))
+    return s.xml()
+
+
+def sprite_twinkle():
+    """A star catching the eye: a four-point sparkle on a small halo."""
+    s = Svg(48, 48)
+    s.add(circle(24, 24, 16, s.rad([(0, '#FFFFFF', 0.7), (1, '#DDE8FF', 0)])))
+    s.add(path(sparkle_d(24, 24, 23, 0.1), '#FFFFFF'))
+    return s.xml()
+
+
+def sprite_shooting_star():
+    """A shooting star flying right: a bright head and a tail thinning out behind it."""
+    s = Svg(320, 24)
+    tail = s.lin([(0, '#DDE8FF', 0), (0.7, '#EAF2FF', 0.55), (1, '#FFFFFF', 1)], x1=0, y1=0, x2=1, y2=0)
+    s.add(path(pts_d([(0, 12), (300, 6), (300, 18)]), tail))
+    s.add(circle(302, 12, 9, s.rad([(0, '#FFFFFF', 1), (0.5, '#FFFFFF', 0.8), (1, '#DDE8FF', 0)])))
+    return s.xml()
+
+
+def sprite_aurora_veil(cols):
+    """A curtain of the aurora: soft vertical streaks, faint at the top and gone at the bottom."""
+    s = Svg(1200, 420)
+    rng = __import__('random').Random(31)
+    for i in range(26):
+        x = 20 + i * 45 + rng.uniform(-12, 12)
+        w = rng.uniform(22, 48)
+        top = rng.uniform(20, 110)
+        col = cols[i % len(cols)]
+        fill = s.lin([(0, col, 0), (0.25, col, 0.5 + 0.3 * rng.random()), (0.7, col, 0.35), (1, col, 0)])
+        s.add(rect(x, top, w, 400 - top, w / 2, fill))
     return s.xml()
 
 
@@ -326,18 +422,33 @@ def make_sprites():
         'cloud_b.svg': sprite_cloud(300, 150, [(70, 85, 45), (140, 62, 58), (215, 82, 48), (150, 98, 40)],
                                     '#C4B4F0'),
         'glint.svg': sprite_glint(),
+        'beam.svg': sprite_beam(),
+        'flash.svg': sprite_flash(),
+        'gull.svg': sprite_gull(),
+        'twinkle.svg': sprite_twinkle(),
+        'shooting_star.svg': sprite_shooting_star(),
+        'aurora_veil_a.svg': sprite_aurora_veil(['#3FE0B0', '#7BF0C8', '#5FD8E0']),
+        'aurora_veil_b.svg': sprite_aurora_veil(['#7B6CF0', '#E070D0', '#A08CF8']),
     }
     for name, text in files.items():
         validate(text, name)
         with open(os.path.join(SPRITES, name), 'w') as f:
             f.write(text)
     with open(os.path.join(SPRITES, 'README.md'), 'w') as f:
-        f.write('# Art set live sprites\n\nMade by `tools/make_artset.py` (do not edit by hand): the lake scene\'s '
-                'live effect ("Live/Lake") draws them over the picture every frame.\n\n'
+        f.write('# Art set live sprites\n\nMade by `tools/make_artset.py` (do not edit by hand): the live '
+                'effects ("Live/Lake", "Live/Lighthouse", "Live/Balloons", "Live/Aurora") draw them over their '
+                'scene\'s picture every frame.\n\n'
                 '| file | design size | purpose |\n|---|---|---|\n'
-                '| `cloud_a.svg` | 420 x 196 | large drifting cloud |\n'
-                '| `cloud_b.svg` | 300 x 150 | small drifting cloud |\n'
-                '| `glint.svg` | 160 x 24 | streak of light sliding over the water |\n')
+                '| `cloud_a.svg` | 420 x 196 | large drifting cloud (lake) |\n'
+                '| `cloud_b.svg` | 300 x 150 | small drifting cloud (lake) |\n'
+                '| `glint.svg` | 160 x 24 | streak of light on the water (lake, lighthouse) |\n'
+                '| `beam.svg` | 720 x 160 | the lighthouse\'s sweeping beam |\n'
+                '| `flash.svg` | 128 x 128 | soft white light, tinted: the lamp, the igloo\'s door |\n'
+                '| `gull.svg` | 64 x 28 | gliding gull (lighthouse) |\n'
+                '| `balloon_*.svg` | scene scale | the three balloons, cut out of the balloons scene |\n'
+                '| `twinkle.svg` | 48 x 48 | twinkling star (aurora) |\n'
+                '| `shooting_star.svg` | 320 x 24 | shooting star (aurora) |\n'
+                '| `aurora_veil_a.svg`, `_b.svg` | 1200 x 420 | shimmering curtains of the aurora |\n')
     with open(os.path.join(OUT, 'README.md'), 'w') as f:
         f.write('# Art set\n\nMade by `tools/make_artset.py` (do not edit by hand); described by '
                 '`resources/set/definition.txt`.\n\n| file | size | what |\n|---|---|---|\n')

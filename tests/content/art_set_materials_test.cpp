@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- the art set the game ships ----------------------------------------------
 
-TEST(ShippedArtSet, EveryScenePictureHasItsDepthMapAndTheLiveEffectExists) {
+TEST(ShippedArtSet, EveryScenePictureHasItsDepthMapAndALiveEffect) {
     WqArtManager::Reset();
     auto engine = core::createEngine(core::EngineConfig{.headless = true});
     engine->scenes().registerScene("ArtTest", [](core::Scene&) {});
@@ -289,6 +289,6 @@ TEST(ShippedArtSet, EveryScenePictureHasItsDepthMapAndTheLiveEffectExists) {
         ++live;
         EXPECT_TRUE(WqArtManager::HasLiveTemplate(effect)) << effect;
     }
-    EXPECT_GE(live, 1);
+    EXPECT_EQ(live, WqArtManager::SceneCount());  // every scene moves
     WqArtManager::Reset();
 }
