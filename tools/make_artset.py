@@ -232,7 +232,7 @@ def depth_svg(p, layers):
     defs = list(p.s.defs)
     defs.append('<filter id="white" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">'
                 '<feColorMatrix type="matrix" values="0 0 0 0 1  0 0 0 0 1  0 0 0 0 1  0 0 0 1 0"/></filter>')
-    defs.append('<filter id="soften" x="0" y="0" width="100%" height="100%"><feGaussianBlur stdDeviation="9"/>'
+    defs.append('<filter id="soften" x="0" y="0" width="100%" height="100%"><feGaussianBlur stdDeviation="30"/>'
                 '</filter>')
     body = [rect(-20, -20, W + 40, H + 40, 0, '#000000')]
     for k, layer in enumerate(layers):

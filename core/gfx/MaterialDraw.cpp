@@ -10,8 +10,9 @@
 namespace core {
 namespace {
 
-// Depth maps are kept at most this many samples a side: the grid is coarse anyway.
-constexpr int kDepthSamples = 64;
+// Depth maps are kept at most this many samples a side (each the mean of
+// the map's pixels it covers), finer than any grid that bends a picture.
+constexpr int kDepthSamples = 128;
 
 // Switches the renderer to `target` for the life of the guard, then back to
 // whatever it drew into before (the screen, or another target).
@@ -98,12 +99,57 @@ const Texture& maskedTexture(Renderer& r, const Material& m, const Texture& colo
     return c.masked;
 }
 
-// Depth 0..1 at a texture coordinate, from the cached samples of the map.
+// Depth 0..1 at a texture coordinate, blended between the four nearest
+// cached samples of the map (the nearest one alone turns a soft edge into
+// steps as wide as a sample).
 float depthAt(const Material::Cache& c, Vec2 uv) {
     if (c.depth.empty()) return 1.f;
-    const int x = std::clamp(static_cast<int>(uv.x * (c.depthW - 1) + 0.5f), 0, c.depthW - 1);
-    const int y = std::clamp(static_cast<int>(uv.y * (c.depthH - 1) + 0.5f), 0, c.depthH - 1);
-    return c.depth[static_cast<size_t>(y) * c.depthW + x];
+    const float fx = clamp01(uv.x) * static_cast<float>(c.depthW - 1);
+    const float fy = clamp01(uv.y) * static_cast<float>(c.depthH - 1);
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, c.depthW - 1), y1 = std::min(y0 + 1, c.depthH - 1);
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    const auto at = [&](int x, int y) { return c.depth[static_cast<size_t>(y) * c.depthW + x]; };
+    const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * tx;
+    const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * tx;
+    return top + (bottom - top) * ty;
+}
+
+// A near thing shifts further than the far thing beside it; where the
+// difference is more than a grid cell the cell would fold and show a piece
+// of picture twice, mirrored. Along each row and column the nearer vertex
+// keeps its place and the farther is held just past it (a quarter of a
+// cell: a cell thinner than a texel draws the wrong part of the texture on
+// the software renderer), so the near thing covers the far one as it would
+// in depth. `depth` is per vertex of a buildGrid grid.
+void unfold(std::vector<Vertex>& verts, const std::vector<float>& depth, int columns, int rows) {
+    const int stride = columns + 1;
+    const auto lane = [&](int first, int step, int count, float Vec2::*axis, float gap) {
+        // Forward: a nearer vertex pushes the farther ones after it.
+        for (int k = 1; k < count; ++k) {
+            const int a = first + (k - 1) * step, b = first + k * step;
+            if (verts[b].uv.*axis < verts[a].uv.*axis + gap && depth[a] >= depth[b])
+                verts[b].uv.*axis = verts[a].uv.*axis + gap;
+        }
+        // Backward: what is still folded has its nearer vertex after it.
+        for (int k = count - 2; k >= 0; --k) {
+            const int a = first + k * step, b = first + (k + 1) * step;
+            if (verts[a].uv.*axis > verts[b].uv.*axis - gap) verts[a].uv.*axis = verts[b].uv.*axis - gap;
+        }
+    };
+    const float gapX = 0.25f / static_cast<float>(columns), gapY = 0.25f / static_cast<float>(rows);
+    for (int j = 0; j <= rows; ++j) lane(j * stride, 1, stride, &Vec2::x, gapX);
+    for (int i = 0; i <= columns; ++i) lane(i, stride, rows + 1, &Vec2::y, gapY);
+}
+
+// The columns of a grid made by buildGrid (its first row runs along v = 0),
+// or 0 when the vertices are not such a grid.
+int gridColumns(const std::vector<Vertex>& verts, int& rows) {
+    int columns = 0;
+    while (columns + 1 < static_cast<int>(verts.size()) && verts[static_cast<size_t>(columns) + 1].uv.y == 0.f) ++columns;
+    if (columns == 0 || verts.size() % static_cast<size_t>(columns + 1) != 0) return 0;
+    rows = static_cast<int>(verts.size()) / (columns + 1) - 1;
+    return rows > 0 ? columns : 0;
 }
 
 void refreshDepth(Renderer& r, const Material& m, const Texture& map) {
@@ -119,9 +165,12 @@ void refreshDepth(Renderer& r, const Material& m, const Texture& map) {
     c.depth.resize(static_cast<size_t>(c.depthW) * c.depthH);
     for (int y = 0; y < c.depthH; ++y)
         for (int x = 0; x < c.depthW; ++x) {
-            const int sx = x * map.width() / c.depthW, sy = y * map.height() / c.depthH;
-            c.depth[static_cast<size_t>(y) * c.depthW + x] =
-                px[(static_cast<size_t>(sy) * map.width() + sx) * 4] / 255.f;
+            const int x0 = x * map.width() / c.depthW, x1 = std::max(x0 + 1, (x + 1) * map.width() / c.depthW);
+            const int y0 = y * map.height() / c.depthH, y1 = std::max(y0 + 1, (y + 1) * map.height() / c.depthH);
+            int sum = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) sum += px[(static_cast<size_t>(sy) * map.width() + sx) * 4];
+            c.depth[static_cast<size_t>(y) * c.depthW + x] = static_cast<float>(sum) / (255.f * (x1 - x0) * (y1 - y0));
         }
 }
 
@@ -190,9 +239,17 @@ Texture prepareMaterialMesh(Renderer& r, const Material& m, std::vector<Vertex>&
             refreshDepth(r, m, m.texture("_ParallaxMap"));
             const Vec2 shift = Vec2{m.getFloat("_XOffset"), m.getFloat("_YOffset")} * m.getFloat("_Parallax", 0.05f);
             const Material::Cache& c = m.cache();
-            for (auto& v : verts) {
-                const Vec2 uv = v.uv + shift * depthAt(c, v.uv);
-                v.uv = {clamp01(uv.x), clamp01(uv.y)};
+            int rows = 0;
+            const int columns = c.depth.empty() ? 0 : gridColumns(verts, rows);
+            std::vector<float> depth(verts.size());
+            for (size_t i = 0; i < verts.size(); ++i) {
+                depth[i] = depthAt(c, verts[i].uv);
+                const Vec2 uv = verts[i].uv + shift * depth[i];
+                verts[i].uv = {clamp01(uv.x), clamp01(uv.y)};
+            }
+            if (columns > 0) {
+                unfold(verts, depth, columns, rows);
+                for (auto& v : verts) v.uv = {clamp01(v.uv.x), clamp01(v.uv.y)};
             }
             return m.texture("_MainTex");
         }

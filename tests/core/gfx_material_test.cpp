@@ -128,6 +128,54 @@ TEST_F(GfxFixture, DisplacementShiftsThePictureByDepth) {
     EXPECT_LT(screenPixel(60, 50).r, 40);
 }
 
+// A sharp depth edge under a large shift: the near side moves its full
+// shift, the far side never crosses it (no cell folds back on itself and
+// shows a piece of picture twice), and no cell collapses to nothing.
+TEST_F(GfxFixture, DisplacementNeverFoldsAtADepthEdge) {
+    struct Case {
+        const char* name;
+        bool nearOnRight;  // which half of the map is white (depth 1)
+        float xOffset;     // times _Parallax 0.2: a shift of a fifth of the picture
+    };
+    const Case cases[] = {
+        {"NearRightShiftedLeftOverTheFar", true, -1.f},
+        {"NearLeftShiftedRightOverTheFar", false, 1.f},
+        {"NearRightShiftedRightAway", true, 1.f},
+        {"NearLeftShiftedLeftAway", false, -1.f},
+    };
+    constexpr int kColumns = 16, kRows = 4;
+    for (const Case& c : cases) {
+        Material mat(MaterialMode::DisplacementGrid);
+        mat.setTexture("_MainTex", picture(64, 64, [](int, int) { return 0x808080FFu; }));
+        mat.setTexture("_ParallaxMap", picture(64, 64, [&](int x, int) {
+            return (x >= 32) == c.nearOnRight ? 0xFFFFFFFFu : 0x000000FFu;
+        }));
+        mat.setFloat("_XOffset", c.xOffset);
+        mat.setFloat("_Parallax", 0.2f);
+        std::vector<Vertex> verts;
+        std::vector<int> idx;
+        buildGrid({0, 0, 1, 1}, kColumns, kRows, Color::white(), verts, idx);
+        const std::vector<Vertex> flat = verts;
+        prepareMaterialMesh(r, mat, verts, Color::white());
+        for (int j = 0; j <= kRows; ++j) {
+            for (int i = 1; i <= kColumns; ++i) {
+                const size_t a = static_cast<size_t>(j * (kColumns + 1) + i - 1), b = a + 1;
+                // Held at the picture's edge, vertices may meet; inside it never.
+                const bool inside = verts[a].uv.x > 0 && verts[b].uv.x < 1;
+                if (inside) {
+                    EXPECT_GT(verts[b].uv.x, verts[a].uv.x) << c.name << " row " << j << " column " << i;
+                }
+                EXPECT_GE(verts[b].uv.x, verts[a].uv.x) << c.name << " row " << j << " column " << i;
+            }
+            // Well inside the near half, away from the edge's soft samples,
+            // the picture moves by the whole shift (where it stays on the picture).
+            const int i = c.nearOnRight ? kColumns * 3 / 4 : kColumns / 4;
+            const size_t v = static_cast<size_t>(j * (kColumns + 1) + i);
+            EXPECT_NEAR(verts[v].uv.x, flat[v].uv.x + 0.2f * c.xOffset, 0.02f) << c.name << " row " << j;
+        }
+    }
+}
+
 TEST_F(GfxFixture, LitTintsByTheLightColour) {
     Material mat(MaterialMode::Lit);
     mat.setTexture("_MainTex", picture(2, 2, [](int, int) { return 0xFFFFFFFFu; }));
