@@ -1,6 +1,8 @@
 #include "content/ImageLoader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "core/ContentLoader.h"
 #include "core/Engine.h"
@@ -38,6 +40,7 @@ void ImageLoader::awake() {
     gameObject().dontDestroyOnLoad();
     textureDictionary.clear();
     spriteDictionary.clear();
+    lastAsked_.clear();
 }
 
 void ImageLoader::onDestroy() {
@@ -75,6 +78,7 @@ core::Task ImageLoader::TextureCR(std::string fileName, std::string extension, T
     // pictures, and a missing one must not hide the other.
     const std::string file = fileName + extension;
     if (auto it = textureDictionary.find(file); it != textureDictionary.end()) {
+        Touch("tex:" + file);
         if (action) action(it->second);
         co_return;
     }
@@ -82,12 +86,15 @@ core::Task ImageLoader::TextureCR(std::string fileName, std::string extension, T
     co_await core::waitUntil([raw = p.get()] { return raw->done; });
     pending_.erase("tex:" + file);
     textureDictionary[file] = p->texture;  // none when the read failed
+    Touch("tex:" + file);
+    TrimIdle("tex:" + file);
     if (action) action(p->texture);
 }
 
 core::Task ImageLoader::SpriteCR(std::string fileName, std::string extension, SpriteAction action) {
     const std::string file = fileName + extension;
     if (auto it = spriteDictionary.find(file); it != spriteDictionary.end()) {
+        Touch("sprite:" + file);
         if (action) action(it->second);
         co_return;
     }
@@ -95,9 +102,59 @@ core::Task ImageLoader::SpriteCR(std::string fileName, std::string extension, Sp
     co_await core::waitUntil([raw = p.get()] { return raw->done; });
     pending_.erase("sprite:" + file);
     // A sprite over the whole picture; an empty texture gives the none sprite.
-    core::ui::Sprite& s = spriteDictionary[file];
-    s = core::ui::Sprite(p->texture);
+    const core::ui::Sprite s = spriteDictionary[file] = core::ui::Sprite(p->texture);
+    Touch("sprite:" + file);
+    TrimIdle("sprite:" + file);
     if (action) action(s);
+}
+
+namespace {
+// A picture only the cache holds; none (a failed read) costs nothing and is
+// kept, so it is never retried.
+size_t IdlePictureBytes(const core::Texture& t) {
+    if (!t || t.holders() > 1) return 0;
+    return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4;
+}
+}  // namespace
+
+size_t ImageLoader::IdleBytes() const {
+    size_t total = 0;
+    for (const auto& [file, t] : textureDictionary) total += IdlePictureBytes(t);
+    for (const auto& [file, s] : spriteDictionary) total += IdlePictureBytes(s.texture);
+    return total;
+}
+
+void ImageLoader::TrimIdle(const std::string& arrivedKey) {
+    struct Idle {
+        uint64_t asked;
+        size_t bytes;
+        bool sprite;
+        std::string file;
+    };
+    std::vector<Idle> idle;
+    size_t total = 0;
+    auto collect = [&](const std::string& file, const core::Texture& t, bool sprite) {
+        const std::string key = (sprite ? "sprite:" : "tex:") + file;
+        if (key == arrivedKey) {
+            // Counted as if no one held it (most pictures arrive for a screen
+            // that lets them go later), but never let go on arrival.
+            if (t) total += static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4;
+        } else if (const size_t bytes = IdlePictureBytes(t)) {
+            idle.push_back({lastAsked_[key], bytes, sprite, file});
+            total += bytes;
+        }
+    };
+    for (const auto& [file, t] : textureDictionary) collect(file, t, false);
+    for (const auto& [file, s] : spriteDictionary) collect(file, s.texture, true);
+    if (total <= idleBudgetBytes) return;
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.asked < b.asked; });
+    for (const Idle& e : idle) {
+        if (total <= idleBudgetBytes) break;
+        if (e.sprite) spriteDictionary.erase(e.file);
+        else textureDictionary.erase(e.file);
+        lastAsked_.erase((e.sprite ? "sprite:" : "tex:") + e.file);
+        total -= e.bytes;
+    }
 }
 
 core::Task ImageLoader::LoadJpegCR(std::string fileName, TextureAction action) {

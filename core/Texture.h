@@ -36,6 +36,9 @@ public:
     int height() const;
     const std::string& name() const;
     bool operator==(const Texture& o) const { return data_ == o.data_; }
+    // How many handles share this texture: a cache holding the only one
+    // knows no one draws it any more.
+    long holders() const { return data_.use_count(); }
     // True while the pixels of a picture are not decoded yet.
     bool pending() const { return data_ && data_->decode; }
     // The colour of every pixel, for textures made of one colour (drawn as

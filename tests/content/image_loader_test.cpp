@@ -114,6 +114,42 @@ TEST_F(ImageLoaderTest, JpegAndPngOfOneNameAreTwoFiles) {
     EXPECT_EQ(loader->readsStarted(), 4);
 }
 
+// A long session visits every quest and gallery picture: those no screen
+// holds any more are let go past the budget, oldest first, while a held one
+// and a remembered failure stay whatever their age.
+TEST_F(ImageLoaderTest, PicturesNoOneHoldsAreLetGoPastTheBudgetOldestFirst) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 1; i <= 4; ++i) IMG_SavePNG(s, (dir + "/Sets/Set1/p" + std::to_string(i) + ".png").c_str());
+    SDL_FreeSurface(s);
+    const size_t picture = 8 * 4 * 4;
+    loader->idleBudgetBytes = 2 * picture;
+    auto load = [&](const std::string& name) {
+        core::Texture got;
+        loader->LoadPNG("Sets/Set1/" + name, [&](core::Texture t) { got = t; });
+        settle();
+        return got;
+    };
+    EXPECT_FALSE(load("missing"));
+    const core::Texture held = load("p1");
+    ASSERT_TRUE(held);
+    for (const char* name : {"p2", "p3", "p4"}) EXPECT_TRUE(load(name)) << name;
+    auto cached = [&](const std::string& name) { return loader->textureDictionary.count("Sets/Set1/" + name + ".png") == 1; };
+    EXPECT_TRUE(cached("p1")) << "a picture still drawn is kept";
+    EXPECT_FALSE(cached("p2")) << "the oldest picture no one holds goes first";
+    EXPECT_TRUE(cached("p3") && cached("p4"));
+    EXPECT_TRUE(cached("missing")) << "a failure stays remembered";
+    EXPECT_EQ(loader->IdleBytes(), 2 * picture);
+
+    const int reads = loader->readsStarted();
+    EXPECT_TRUE(load("p4"));
+    EXPECT_EQ(loader->readsStarted(), reads) << "a kept picture is a hit";
+    EXPECT_TRUE(load("p2")) << "a picture let go is read again";
+    EXPECT_EQ(loader->readsStarted(), reads + 1);
+    EXPECT_FALSE(cached("p3")) << "p4 was asked for since, so p3 is now the oldest";
+    EXPECT_TRUE(load("p1") == held) << "the held picture is still the one texture";
+    EXPECT_LE(loader->IdleBytes(), 2 * picture);
+}
+
 struct NoneCase {
     const char* name;
     const char* what;

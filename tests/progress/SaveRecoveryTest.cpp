@@ -24,14 +24,21 @@ std::string readFile(const std::string& p) { return core::files::readText(p).val
 // Something at the save path that exists but no one can read, not even an
 // administrator's account (for which permission bits change nothing): a
 // socket node. Returns the descriptor, to close at the end.
+// A socket's address holds at most 107 bytes, less than a save path under a
+// long temporary folder, so it is bound by its bare name from its own folder.
 int makeUnreadableSave(const std::string& path) {
-    core::files::createDirectories(fs::path(path).parent_path().string());
+    const fs::path folder = fs::path(path).parent_path();
+    const std::string name = fs::path(path).filename().string();
+    core::files::createDirectories(folder.string());
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
-    EXPECT_LT(path.size(), sizeof addr.sun_path);
-    path.copy(addr.sun_path, sizeof addr.sun_path - 1);
+    EXPECT_LT(name.size(), sizeof addr.sun_path);
+    name.copy(addr.sun_path, sizeof addr.sun_path - 1);
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
     EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << path;
+    fs::current_path(before);
     return fd;
 }
 
