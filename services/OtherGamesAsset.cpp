@@ -52,26 +52,47 @@ uint32_t Groups(const nlohmann::json& j) {
     return mask;
 }
 
+using Link = OtherGamesAsset::OtherGamesButtonLink;
+
+// The text fields of a row and of the catalogue, under their keys in the file.
+constexpr std::array<std::pair<const char*, std::string Link::*>, 9> kRowTexts{{
+    {"id", &Link::id},
+    {"displayText", &Link::displayText},
+    {"image", &Link::image},
+    {"imageOverlay", &Link::imageOverlay},
+    {"id_googlePlay", &Link::id_googlePlay},
+    {"id_amazon", &Link::id_amazon},
+    {"id_ios", &Link::id_ios},
+    {"id_pc", &Link::id_pc},
+    {"id_firetv", &Link::id_firetv},
+}};
+constexpr std::array<std::pair<const char*, std::string OtherGamesAsset::*>, 5> kCatalogueTexts{{
+    {"link_googlePlay", &OtherGamesAsset::link_googlePlay},
+    {"link_amazon", &OtherGamesAsset::link_amazon},
+    {"link_ios", &OtherGamesAsset::link_ios},
+    {"link_pc", &OtherGamesAsset::link_pc},
+    {"link_firetv", &OtherGamesAsset::link_firetv},
+}};
+
+// The first of a row's store ids that could leave its link; nullptr when
+// all are plain. Both ways of reading rows refuse such a row.
+const std::string* UnsafeStoreId(const Link& r) {
+    for (const std::string* id : {&r.id_googlePlay, &r.id_amazon, &r.id_ios, &r.id_pc, &r.id_firetv})
+        if (!OtherGamesAsset::IsSafeStoreId(*id)) return id;
+    return nullptr;
+}
+
 // One row; nullopt (logged) when one of its store ids could leave its link.
-std::optional<OtherGamesAsset::OtherGamesButtonLink> Row(const nlohmann::json& j) {
+std::optional<Link> Row(const nlohmann::json& j) {
     if (!j.is_object()) return std::nullopt;
-    OtherGamesAsset::OtherGamesButtonLink r;
-    r.id = Text(j, "id");
+    Link r;
+    for (const auto& [key, field] : kRowTexts) r.*field = Text(j, key);
     r.groups = Groups(j);
     r.active = j.value("active", true);
-    r.displayText = Text(j, "displayText");
-    r.image = Text(j, "image");
-    r.imageOverlay = Text(j, "imageOverlay");
-    r.id_googlePlay = Text(j, "id_googlePlay");
-    r.id_amazon = Text(j, "id_amazon");
-    r.id_ios = Text(j, "id_ios");
-    r.id_pc = Text(j, "id_pc");
-    r.id_firetv = Text(j, "id_firetv");
-    for (const std::string* id : {&r.id_googlePlay, &r.id_amazon, &r.id_ios, &r.id_pc, &r.id_firetv})
-        if (!OtherGamesAsset::IsSafeStoreId(*id)) {
-            core::logError("OtherGamesAsset: row \"" + r.id + "\" has a store id that is not a plain id: \"" + *id + "\"");
-            return std::nullopt;
-        }
+    if (const std::string* id = UnsafeStoreId(r)) {
+        core::logError("OtherGamesAsset: row \"" + r.id + "\" has a store id that is not a plain id: \"" + *id + "\"");
+        return std::nullopt;
+    }
     return r;
 }
 
@@ -119,11 +140,7 @@ std::optional<OtherGamesAsset> OtherGamesAsset::FromJson(const std::string& text
     a.version = j.value("version", 0);
     a.buttonLinks = Rows(j, "buttonLinks");
     a.testButtonLinks = Rows(j, "testButtonLinks");
-    a.link_googlePlay = Text(j, "link_googlePlay");
-    a.link_amazon = Text(j, "link_amazon");
-    a.link_ios = Text(j, "link_ios");
-    a.link_pc = Text(j, "link_pc");
-    a.link_firetv = Text(j, "link_firetv");
+    for (const auto& [key, field] : kCatalogueTexts) a.*field = Text(j, key);
     return a;
 }
 
@@ -200,8 +217,7 @@ void OtherGamesAsset::ImportFromSheets() {
         r.id_googlePlay = orig_googleplay;
         r.id_amazon = orig_underground;
         r.id_firetv = orig_firetv;
-        const bool safe = IsSafeStoreId(r.id_googlePlay) && IsSafeStoreId(r.id_amazon) && IsSafeStoreId(r.id_firetv);
-        if (safe) buttonLinks.push_back(std::move(r));
+        if (!UnsafeStoreId(r)) buttonLinks.push_back(std::move(r));
         else core::logError("OtherGamesAsset import: row " + std::to_string(row + 1) + " has a store id that is not a plain id");
     }
 }
