@@ -204,16 +204,17 @@ void GameObject::runDestroyHooks() {
     if (destroyHooksRun_) return;
     destroyHooksRun_ = true;
     for (auto& ch : children_) ch->runDestroyHooks();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component& c = *components_[i];
-        if (c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            c.onDisable();
-        }
-        c.destroyed_ = true;
-        c.onDestroy();
-        if (hasEngine()) engine().tasks().stopOwnedBy(&c);
+    for (size_t i = 0; i < components_.size(); ++i) endComponentLife(*components_[i]);
+}
+
+void GameObject::endComponentLife(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
     }
+    c.destroyed_ = true;
+    c.onDestroy();
+    if (hasEngine()) engine().tasks().stopOwnedBy(&c);
 }
 
 void GameObject::removeDestroyedChildren() {
@@ -222,13 +223,7 @@ void GameObject::removeDestroyedChildren() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.removePending_ || c.destroyed_) continue;
-        if (c.enabledCalled_) {
-            c.enabledCalled_ = false;
-            c.onDisable();
-        }
-        c.destroyed_ = true;
-        c.onDestroy();
-        if (hasEngine()) engine().tasks().stopOwnedBy(&c);
+        endComponentLife(c);
         anyRemoved = true;
     }
     if (anyRemoved) std::erase_if(components_, [](auto& c) { return c->removePending_ && c->destroyed_; });

@@ -151,6 +151,10 @@ public:
 
 private:
     void attach(std::unique_ptr<Component> c);
+    // The last calls a component gets, for a destroyed object and for a
+    // single destroyed component alike: onDisable when enabled, onDestroy,
+    // and its tasks stop.
+    static void endComponentLife(Component& c);
 
     std::string name_;
     GameObject* parent_ = nullptr;
