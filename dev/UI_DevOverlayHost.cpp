@@ -39,8 +39,10 @@ void BuildHost(core::Scene& scene, const char* name, bool chests) {
                                          Place::at({0.5f, 0.6f}, {420, 150}), chests ? "Chests" : "Reveal");
         if (chests) {
             host.treasures = &UI_TreasuresOverlay::Build(scene);
+            host.LeaveBackKeyTo(host.treasures->gameObject());
         } else {
             host.reveal = &UI_PicReveal::Build(scene);
+            host.LeaveBackKeyTo(host.reveal->gameObject());
         }
     });
 }
@@ -104,7 +106,7 @@ void UI_DevOverlayHost::ShowSavedRecord() {
 void UI_DevOverlayHost::update(float dt) {
     UI_Screen_Base::update(dt);
     const bool showing = OverlayShowing();
-    // The overlay takes the back key while it is up.
+    // The overlay has its own close control while it is up.
     if (buttonBack && buttonBack->gameObject().activeSelf() == showing) buttonBack->gameObject().setActive(!showing);
     if (buttonOpen && buttonOpen->gameObject().activeSelf() == showing) buttonOpen->gameObject().setActive(!showing);
     auto& saved = GameVars::bingo.saveState;

@@ -329,6 +329,7 @@ void UI_LevelSelect::Build(core::Scene& scene) {
         BuildNewLevelBanner(safe);
         BuildQuestCompletePopup(safe, s);
         s.treasuresOverlay = &UI_TreasuresOverlay::Build(scene);
+        s.LeaveBackKeyTo(s.treasuresOverlay->gameObject());
     });
 }
 
@@ -487,11 +488,8 @@ void UI_LevelSelect::CullSections() {
     }
 }
 
-bool UI_LevelSelect::ChestsOpen() const { return treasuresOverlay && treasuresOverlay->gameObject().activeInHierarchy(); }
-
-// While the chests are up, the back key is theirs.
 void UI_LevelSelect::update(float dt) {
-    if (!ChestsOpen()) UI_Screen_Base::update(dt);
+    UI_Screen_Base::update(dt);
     if (pendingScrollPosition_ && scrollRect) {
         scrollRect->setVerticalNormalizedPosition(*pendingScrollPosition_);
         pendingScrollPosition_.reset();

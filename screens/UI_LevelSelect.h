@@ -73,7 +73,6 @@ public:
     void update(float dt) override;
 
 private:
-    bool ChestsOpen() const;
     void StoreScrollPosition();
     void SwitchQuest(int questPath);
     void LoadMap();

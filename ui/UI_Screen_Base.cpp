@@ -47,9 +47,16 @@ void UI_Screen_Base::update(float) { CheckBackKey(); }
 
 bool UI_Screen_Base::BackClosedHelpPanel() const { return helpClosedFrame_ == core::time().frameCount; }
 
+bool UI_Screen_Base::PanelHasBackKey() const {
+    for (const core::ObjectRef& panel : backKeyPanels_)
+        if (const core::GameObject* go = panel.get(); go && go->activeInHierarchy()) return true;
+    return false;
+}
+
 void UI_Screen_Base::CheckBackKey() {
     const uint64_t frame = core::time().frameCount;
     if (backKeyFrame_ == frame) return;  // called twice in a frame: still one click
+    if (PanelHasBackKey()) return;
     if (!SKUHelper::IsMobile() || !core::input().backPressed()) return;
     if (GlobalUIController::backKeyFrame != frame) {
         GlobalUIController::backKeyFrame = frame;

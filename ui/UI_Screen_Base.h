@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Component.h"
 #include "core/GameObject.h"
@@ -62,8 +63,13 @@ public:
 
     // Clicks controllerBackButtonGO when the device back key went down this
     // frame (at most once per frame). An open help panel inside the screen
-    // takes the press instead: it closes, and the screen stays.
+    // takes the press instead: it closes, and the screen stays. So does a
+    // panel handed the key with LeaveBackKeyTo while it shows.
     void CheckBackKey();
+    // `panel` is an overlay built into this screen's own scene (the chests,
+    // the picture reveal) with a back control of its own: while it is active
+    // the back key is its, and this screen leaves the key alone.
+    void LeaveBackKeyTo(core::GameObject& panel) { backKeyPanels_.emplace_back(&panel); }
     // The back key went down this frame and closed a help panel; screens
     // with their own back-key handling leave that press alone.
     bool BackClosedHelpPanel() const;
@@ -73,4 +79,6 @@ private:
     std::shared_ptr<int> alive_;
     uint64_t backKeyFrame_ = 0;
     uint64_t helpClosedFrame_ = UINT64_MAX;
+    std::vector<core::ObjectRef> backKeyPanels_;
+    bool PanelHasBackKey() const;
 };

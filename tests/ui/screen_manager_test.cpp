@@ -394,6 +394,38 @@ TEST_F(FrameworkTest, BackKeyAnswersInEveryFrameOfAFixedStepCycle) {
     EXPECT_GT(framesWithoutStep, 0) << "the cycle must include frames with no fixed step";
 }
 
+// A panel built into the screen's scene with its own close control takes the
+// key while it shows; hidden again, the screen answers.
+TEST_F(FrameworkTest, BackKeyGoesToAnInSceneOverlayWhileItShows) {
+    startOn("S_T");
+    UI_Screen_Base& host = *screen("S_T");
+    int screenClicks = 0, panelClicks = 0;
+    auto addBack = [](core::GameObject& parent, int& counter) -> core::GameObject& {
+        auto& go = parent.addChild("back");
+        go.addComponent<core::ui::RectTransform>();
+        go.addComponent<core::ui::Button>().onClick.addListener([&counter] { ++counter; });
+        return go;
+    };
+    host.controllerBackButtonGO = &addBack(host.gameObject(), screenClicks);
+    auto& panel = host.gameObject().addChild("panel");
+    auto& panelScreen = panel.addComponent<UI_Screen_Base>();
+    panelScreen.controllerBackButtonGO = &addBack(panel, panelClicks);
+    host.LeaveBackKeyTo(panel);
+    frames();
+
+    core::input().injectKey(SDLK_ESCAPE);
+    frames();
+    EXPECT_EQ(panelClicks, 1);
+    EXPECT_EQ(screenClicks, 0) << "the panel shows: the key is its";
+
+    panel.setActive(false);
+    frames();
+    core::input().injectKey(SDLK_ESCAPE);
+    frames();
+    EXPECT_EQ(panelClicks, 1);
+    EXPECT_EQ(screenClicks, 1) << "the panel is gone: the screen answers";
+}
+
 // ---- dialog ----------------------------------------------------------------------
 TEST_F(FrameworkTest, DialogAnswersItsCallbackAndCloses) {
     startOn("S_T");
