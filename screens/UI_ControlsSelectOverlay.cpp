@@ -153,7 +153,7 @@ void BuildFlags(core::GameObject& panel, float y) {
 
 Button& LinkButton(core::GameObject& panel, const char* name, const char* icon, const char* caption, float x, float y) {
     auto& b = MenuLook::RoundButton(panel, name, icon, Place::topLeft({x - 70, y}, {140, 140}));
-    auto& t = MenuLook::PanelText(panel, std::string(name) + "Caption", caption, 34, Place::topLeft({x - 118, y + 140}, {236, 84}),
+    auto& t = MenuLook::PanelText(panel, std::string(name) + "Caption", caption, 34, Place::topLeft({x - 140, y + 140}, {280, 84}),
                                   TextAnchor::UpperCenter);
     t.lineSpacing = 0.95f;
     return b;
@@ -182,7 +182,7 @@ void UI_ControlsSelectOverlay::Build(core::Scene& scene) {
         // A round in progress writes into the saved record when it ends, so
         // the saved game cannot be cleared from under it.
         const bool inRound = GameControllerScript::isPaused;
-        const float x0 = inRound ? 330 : 230, dx = inRound ? 300 : 250;
+        const float x0 = inRound ? 330 : 190, dx = inRound ? 300 : 290;
         o.buttonSupportPage = &LinkButton(panel, "buttonSupportPage", "sprites/ui/icon_support.svg", "loctxt_support", x0, 1335);
         o.buttonPrivacyPolicy =
             &LinkButton(panel, "buttonPrivacyPolicy", "sprites/ui/icon_privacy.svg", "loctxt_privacy_policy", x0 + dx, 1335);

@@ -162,9 +162,12 @@ core::ui::Button& RoundButton(core::GameObject& parent, const std::string& name,
                               const std::string& caption, const Place& place) {
     auto& b = build::button(parent, name, "sprites/ui/button_round.svg", place);
     build::image(b.gameObject(), "icon", glyph, Place::at({0.5f, 0.465f}, {96, 96})).raycastTarget = false;
-    auto& label = build::text(b.gameObject(), "caption", caption, 32, Place::at({0.5f, 1.12f}, {184, 50}));
+    // Two lines under the button: long quest names ("4-Karten-Quest") wrap
+    // instead of shrinking to an unreadable size.
+    auto& label = build::text(b.gameObject(), "caption", caption, 32, Place::at({0.5f, 1.24f}, {200, 84}));
     label.shrinkToFit = true;
-    label.resizeTextMinSize = 20;
+    label.resizeTextMinSize = 24;
+    label.lineSpacing = 0.9f;
     label.effect = TextEffect::Outline;
     label.effectColor = core::Color::hex(0x24124A).withAlpha(0.8f);
     label.effectDistance = {2, 2};

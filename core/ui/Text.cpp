@@ -1,5 +1,6 @@
 #include "core/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameObject.h"
@@ -18,6 +19,7 @@ struct Atom {
     std::optional<Color> color;
     float width = 0;
     bool joinsNext = false;  // part of a word that continues in the next atom
+    bool hyphen = false;     // ends on a hyphen inside a word: a word too wide for a line breaks here
 };
 
 struct Params {
@@ -35,9 +37,10 @@ std::vector<Atom> atomize(FontLibrary& lib, const std::vector<TextSpan>& spans, 
         const int style = sp.style | baseStyle;
         for (auto& run : lib.splitByFace(sp.text)) {
             std::string cur;
-            auto flush = [&](Atom::Kind k) {
+            auto flush = [&](Atom::Kind k, bool hyphen = false) {
                 if (cur.empty()) return;
                 atoms.push_back({k, cur, run.face, size, style, sp.color});
+                atoms.back().hyphen = hyphen;
                 cur.clear();
             };
             for (char32_t cp : utf8Decode(run.text)) {
@@ -48,6 +51,10 @@ std::vector<Atom> atomize(FontLibrary& lib, const std::vector<TextSpan>& spans, 
                     flush(Atom::Word);
                     utf8Append(cur, ' ');
                     flush(Atom::Space);
+                } else if (cp == '-' && !cur.empty()) {
+                    // "4-Karten-Quest" may wrap after a hyphen rather than shrink.
+                    utf8Append(cur, cp);
+                    flush(Atom::Word, true);
                 } else if (cp != '\r') {
                     utf8Append(cur, cp);
                 }
@@ -123,8 +130,34 @@ TextLayout layoutAtoms(FontLibrary& lib, std::vector<Atom> atoms, int px, const 
                 newLine();
                 continue;
             }
+            // Alone on its line and still too wide: after its hyphens when
+            // each part then fits a line ("Power-ups" stays whole when it fits).
+            std::vector<std::vector<Atom>> parts(1);
+            for (const Atom& a : pending) {
+                parts.back().push_back(a);
+                if (a.hyphen) parts.emplace_back();
+            }
+            if (parts.back().empty()) parts.pop_back();
+            auto widthOf = [](const std::vector<Atom>& part) {
+                float pw = 0;
+                for (const Atom& a : part) pw += a.width;
+                return pw;
+            };
+            if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [&](const std::vector<Atom>& part) {
+                    return widthOf(part) <= p.boxW + 0.5f;
+                })) {
+                pending.clear();
+                for (const auto& part : parts) {
+                    if (!lines.back().atoms.empty() && lines.back().width + widthOf(part) > p.boxW + 0.5f) newLine();
+                    for (const Atom& a : part) {
+                        lines.back().atoms.push_back(a);
+                        lines.back().width += a.width;
+                    }
+                }
+                continue;
+            }
             if (pending.size() > 1 || utf8Decode(pending[0].text).size() > 1) {
-                // Alone on its line and still too wide: place it character by character.
+                // Not even that: place it character by character.
                 brokeWord = true;
                 auto chars = splitChars(lib, pending);
                 pending.clear();

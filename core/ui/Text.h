@@ -3,9 +3,9 @@
 // with the small markup of RichText.h.
 //
 // The label lays itself out inside its RectTransform: words wrap at spaces
-// (a word wider than the box breaks between characters and the layout
-// counts as not fitting), lines advance by
-// the font height times lineSpacing, and the block is placed by one of nine
+// (a word wider than the box breaks after its hyphens, or else between
+// characters and the layout counts as not fitting), lines advance by the
+// font height times lineSpacing, and the block is placed by one of nine
 // anchors. With shrinkToFit the size steps down from fontSize (not below
 // resizeTextMinSize) until the text fits its box, which long German and
 // Hungarian texts need; resizeTextForBestFit picks the largest size between

@@ -148,6 +148,27 @@ TEST_F(UiText, ShrinkToFitKeepsWordsWhole) {
     EXPECT_EQ(t.layout().fontSize, 30);
 }
 
+// A hyphenated compound too wide for a line wraps after a hyphen, never
+// inside a part, and stays whole where it has room.
+TEST_F(UiText, HyphenatedWordsWrapAfterAHyphen) {
+    Text& t = label("4-Karten-Quest", {0, 0, 200, 200}, 32);
+    ASSERT_TRUE(t.layout().fits);
+    EXPECT_GT(t.layout().lineCount, 1);
+    std::string joined;
+    for (const TextPiece& p : t.layout().pieces) joined += p.text;
+    EXPECT_EQ(joined, "4-Karten-Quest") << "no character lost or added at the break";
+    for (const TextPiece& p : t.layout().pieces) {
+        SCOPED_TRACE(p.text);
+        EXPECT_TRUE(p.text == "4-" || p.text == "Karten-" || p.text == "4-Karten-" || p.text == "Quest" || p.text == "Karten-Quest");
+    }
+    Text& wide = label("4-Karten-Quest", {0, 0, 2000, 200}, 32);
+    EXPECT_EQ(wide.layout().lineCount, 1);
+    // A compound that fits a line of its own moves down whole.
+    Text& title = label("Wähle deine Power-ups", {0, 0, 400, 200}, 40);
+    ASSERT_EQ(title.layout().lineCount, 2);
+    EXPECT_EQ(title.layout().pieces.back().text, "Power-ups");
+}
+
 TEST_F(UiText, AlignmentPlacesTheBlock) {
     Text& t = label("Hi", {0, 0, 400, 200});
     const float w = t.layout().size.x, h = t.layout().size.y;
