@@ -114,7 +114,7 @@ Renderer::Renderer(const EngineConfig& cfg)
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (headless_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, designW_, designH_, 32, SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, designW_, designH_, 32, kDrawFormat);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         window_ = SDL_CreateWindow(cfg.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -199,7 +199,9 @@ Renderer::~Renderer() {
 
 Texture Renderer::textureFromSurface(SDL_Surface* surface, const std::string& name) {
     if (!renderer_ || !surface) return {};
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Surface* drawable = inDrawFormat(surface);
+    SDL_Texture* t = drawable ? SDL_CreateTextureFromSurface(renderer_, drawable) : nullptr;
+    if (drawable && drawable != surface) SDL_FreeSurface(drawable);
     if (!t) return {};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -211,7 +213,7 @@ Texture Renderer::textureFromSurface(SDL_Surface* surface, const std::string& na
 
 Texture Renderer::solidTexture(int w, int h, Color c, const std::string& name) {
     if (!renderer_) return {};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kDrawFormat);
     if (!s) return {};
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
@@ -296,6 +298,13 @@ bool clipToVisible(Rect& local, Rect& uv, const Rect& visible) {
 
 }  // namespace
 
+SDL_Surface* Renderer::inDrawFormat(SDL_Surface* s, bool freeOriginal) {
+    if (!s || s->format->format == kDrawFormat) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, kDrawFormat, 0);
+    if (freeOriginal) SDL_FreeSurface(s);
+    return c;
+}
+
 Renderer::AlphaScan Renderer::scanAlpha(SDL_Surface* s) {
     AlphaScan scan;
     if (!s || s->w <= 0 || s->h <= 0) return scan;
@@ -372,7 +381,7 @@ void Renderer::finishDecode(Texture::Data& d, SDL_Surface* pixels, const AlphaSc
 void Renderer::decodeNow(Texture::Data& d) {
     if (!d.decode) return;
     auto decode = std::move(d.decode);
-    SDL_Surface* pixels = decode();
+    SDL_Surface* pixels = inDrawFormat(decode(), true);
     finishDecode(d, pixels, scanAlpha(pixels));
 }
 
@@ -382,7 +391,7 @@ void Renderer::decodeWanted() {
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < wanted_.size();) {
-            out[i] = wanted_[i]->decode();
+            out[i] = inDrawFormat(wanted_[i]->decode(), true);
             alpha[i] = scanAlpha(out[i]);
         }
     };
@@ -404,7 +413,7 @@ Vec2 Renderer::svgSize(const std::string& path) {
 
 Texture Renderer::createRenderTarget(int w, int h) {
     if (!renderer_) return {};
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kDrawFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return {};
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return Texture(t, w, h, "rendertarget");

@@ -193,6 +193,14 @@ public:
         bool opaque = false;
     };
     static AlphaScan scanAlpha(SDL_Surface* s);
+    // The pixel layout of the off-screen frame, render targets and every
+    // picture texture. One layout everywhere keeps the software renderer on
+    // SDL's fast paths: blended fills and blits between surfaces of the same
+    // layout run its dedicated loops, any other pair a per-pixel generic one.
+    static constexpr Uint32 kDrawFormat = SDL_PIXELFORMAT_ARGB8888;
+    // `s` in kDrawFormat: itself when it already is, else a converted copy
+    // (the original freed when asked). Null stays null.
+    static SDL_Surface* inDrawFormat(SDL_Surface* s, bool freeOriginal = false);
 
 private:
     friend class Texture;
