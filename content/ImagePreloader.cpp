@@ -1,8 +1,9 @@
 #include "content/ImagePreloader.h"
 
-#include "content/ImageLoader.h"
 #include "core/Engine.h"
+#include "core/Files.h"
 #include "core/Log.h"
+#include "core/PictureHeader.h"
 #include "progress/GameVars_Bingo.h"
 
 ImagePreloader* ImagePreloader::Inst() {
@@ -18,10 +19,22 @@ std::string ImagePreloader::DauberFileName(int entry) {
     return GameVars_Bingo::GetQuestFilePathBase(set, path) + "daub" + std::to_string(entry % kPerPath + 1);
 }
 
-std::string ImagePreloader::CustomDauberSprite(int entry) const {
-    if (entry < 0 || static_cast<size_t>(entry) >= customDauberSprites.size()) return {};
-    if (!customDauberSprites[static_cast<size_t>(entry)]) return {};
-    return DauberFileName(entry) + ".png";
+std::string ImagePreloader::CustomDauberSprite(int entry) {
+    if (entry < 0 || entry >= kEntries) return {};
+    const auto at = static_cast<size_t>(entry);
+    if (!checked_[at]) {
+        checked_[at] = true;
+        ++checkedCount_;
+        const std::string file = DauberFileName(entry) + ".png";
+        // Only the header: a picture that would fail to decode keeps the
+        // built-in mark instead of drawing nothing.
+        const core::picture::FileCheck check = core::picture::checkFile(core::files::contentPath(file));
+        if (check.usable(core::picture::Format::Png)) customDauberSprites[at] = file;
+        else if (check.found)
+            core::logDebug("ImagePreloader: " + file + " is unusable (" +
+                           (check.refusal.empty() ? std::string("not a PNG") : check.refusal) + "); the built-in mark is used");
+    }
+    return customDauberSprites[at];
 }
 
 void ImagePreloader::awake() {
@@ -34,37 +47,13 @@ void ImagePreloader::awake() {
 
 void ImagePreloader::start() {
     GameVars_Bingo::customDauberSprite = [](int32_t entry) {
-        const ImagePreloader* p = Inst();
+        ImagePreloader* p = Inst();
         return p ? p->CustomDauberSprite(entry) : std::string();
     };
-    startTask(LoadDaubersCR());
 }
 
 void ImagePreloader::onDestroy() {
     if (instance != this) return;
     instance = nullptr;
     GameVars_Bingo::customDauberSprite = nullptr;
-}
-
-// One picture at a time, in set, path, number order, so the reads never
-// crowd the screens' own pictures off the worker.
-core::Task ImagePreloader::LoadDaubersCR() {
-    customDauberSprites.clear();
-    ImageLoader* loader = ImageLoader::Inst();
-    int missing = 0;
-    for (int entry = 0; entry < kEntries; ++entry) {
-        core::ui::Sprite got;
-        if (loader) {
-            // Built outside the co_await: its temporaries must not live in
-            // the await expression (see core/Task.h).
-            core::Task read = loader->LoadPNGSpriteCR(DauberFileName(entry), [&got](core::ui::Sprite s) { got = std::move(s); });
-            co_await read;
-        }
-        if (!got) ++missing;
-        customDauberSprites.push_back(std::move(got));
-    }
-    done_ = true;
-    if (missing > 0)
-        core::logDebug("ImagePreloader: " + std::to_string(missing) + " of " + std::to_string(kEntries) +
-                       " custom dauber pictures missing; those use the built-in marks");
 }

@@ -7,6 +7,8 @@
 
 #include "core/Files.h"
 #include "core/Log.h"
+#include "core/PictureFile.h"
+#include "core/PictureHeader.h"
 
 namespace core {
 namespace {
@@ -51,7 +53,9 @@ std::optional<ArtCache::Entry> ArtCache::lookup(const std::string& svgFile, int 
     e.w = w;
     e.h = h;
     e.cacheFile = folder_ + "/" + hex(stamp.hash) + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png";
-    e.cachedSize = pictureFileSize(e.cacheFile);
+    // A cut or foreign file in the cache is rasterised anew.
+    if (const picture::FileCheck cached = picture::checkFile(e.cacheFile); cached.usable(picture::Format::Png))
+        e.cachedSize = Entry::Size{cached.header.width, cached.header.height};
     return e;
 }
 

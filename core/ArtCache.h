@@ -18,8 +18,6 @@
 #include <optional>
 #include <string>
 
-#include "core/PictureFile.h"
-
 struct SDL_Surface;
 
 namespace core {
@@ -33,7 +31,10 @@ public:
         std::string svgFile;    // full path of the SVG
         std::string cacheFile;  // full path of its PNG at this size
         int w = 0, h = 0;       // the size asked for (0: the SVG's own)
-        std::optional<PictureSize> cachedSize;  // set when the PNG is there
+        struct Size {
+            int w = 0, h = 0;
+        };
+        std::optional<Size> cachedSize;  // set when a whole PNG is there
     };
     // Nullopt when the SVG cannot be read.
     std::optional<Entry> lookup(const std::string& svgFile, int w, int h);

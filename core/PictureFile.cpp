@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -20,60 +19,6 @@ struct FileCloser {
     }
 };
 using File = std::unique_ptr<FILE, FileCloser>;
-
-unsigned be32(const unsigned char* p) {
-    return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | unsigned(p[3]);
-}
-
-std::optional<PictureSize> pngSize(FILE* f) {
-    unsigned char head[24];
-    if (std::fread(head, 1, sizeof head, f) != sizeof head) return std::nullopt;
-    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return std::nullopt;
-    const unsigned w = be32(head + 16), h = be32(head + 20);
-    if (w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) return std::nullopt;
-    return PictureSize{static_cast<int>(w), static_cast<int>(h)};
-}
-
-// Walks the JPEG markers to the first start-of-frame, which holds the size.
-std::optional<PictureSize> jpegSize(FILE* f) {
-    unsigned char b[2];
-    if (std::fread(b, 1, 2, f) != 2 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
-    for (;;) {
-        int c = std::fgetc(f);
-        while (c == 0xFF) c = std::fgetc(f);  // fill bytes before a marker
-        if (c == EOF) return std::nullopt;
-        const int marker = c;
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) continue;  // no length
-        unsigned char len[2];
-        if (std::fread(len, 1, 2, f) != 2) return std::nullopt;
-        const int length = (len[0] << 8) | len[1];
-        if (length < 2) return std::nullopt;
-        const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (sof) {
-            unsigned char frame[5];
-            if (std::fread(frame, 1, 5, f) != 5) return std::nullopt;
-            const int h = (frame[1] << 8) | frame[2], w = (frame[3] << 8) | frame[4];
-            if (w <= 0 || h <= 0) return std::nullopt;
-            return PictureSize{w, h};
-        }
-        if (marker == 0xD9 || std::fseek(f, length - 2, SEEK_CUR) != 0) return std::nullopt;
-    }
-}
-
-}  // namespace
-
-std::optional<PictureSize> pictureFileSize(const std::string& path) {
-    File f(std::fopen(path.c_str(), "rb"));
-    if (!f) return std::nullopt;
-    const int first = std::fgetc(f.get());
-    std::rewind(f.get());
-    if (first == 0x89) return pngSize(f.get());
-    if (first == 0xFF) return jpegSize(f.get());
-    return std::nullopt;
-}
-
-namespace {
 
 // libpng reports errors by longjmp: nothing here needs unwinding past it.
 bool encodePng(SDL_Surface* rgba, FILE* f, png_bytep* rows) {

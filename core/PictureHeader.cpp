@@ -120,27 +120,49 @@ Header readHeader(std::string_view head, std::string_view tail) {
     return h;
 }
 
-std::string refusalForFile(const std::string& path) {
+FileCheck checkFile(const std::string& path) {
+    FileCheck check;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return {};  // missing: the decoder says so
-    if (size > kMaxFileBytes) return "it holds " + std::to_string(size) + " bytes";
+    if (ec) return check;  // missing
+    if (size > kMaxFileBytes) {
+        check.found = true;
+        check.refusal = "it holds " + std::to_string(size) + " bytes";
+        return check;
+    }
     std::ifstream in(path, std::ios::binary);
-    // The frame header of a JPEG may follow large metadata blocks.
-    std::string head(static_cast<size_t>(std::min<uintmax_t>(size, 256 * 1024)), '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
+    if (!in) return check;
+    check.found = true;
+    // Most pictures say their size in the first bytes; the frame header of
+    // a JPEG may follow large metadata blocks, so one that has not said it
+    // yet is read further.
+    auto readHead = [&](uintmax_t limit) {
+        std::string head(static_cast<size_t>(std::min<uintmax_t>(size, limit)), '\0');
+        in.clear();
+        in.seekg(0);
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(in.gcount()));
+        return head;
+    };
+    std::string head = readHead(16 * 1024);
+    if (size > head.size()) {
+        const Header first = readHeader(head, {});
+        if (first.format == Format::Jpeg && first.width == 0) head = readHead(256 * 1024);
+    }
     std::string tail(static_cast<size_t>(std::min<uintmax_t>(size, 1024)), '\0');
     in.clear();
     in.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
     in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
     tail.resize(static_cast<size_t>(in.gcount()));
-    const Header h = readHeader(head, tail);
+    const Header& h = check.header = readHeader(head, tail);
     if (h.width > kMaxSide || h.height > kMaxSide)
-        return "it declares " + std::to_string(h.width) + " x " + std::to_string(h.height) + " pixels, more than " +
-               std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
-    if (h.format != Format::Unknown && !h.complete) return "it is cut short";
-    return {};
+        check.refusal = "it declares " + std::to_string(h.width) + " x " + std::to_string(h.height) +
+                        " pixels, more than " + std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide);
+    else if (h.format != Format::Unknown && !h.complete)
+        check.refusal = "it is cut short";
+    return check;
 }
+
+std::string refusalForFile(const std::string& path) { return checkFile(path).refusal; }
 
 }  // namespace core::picture

@@ -31,8 +31,23 @@ inline constexpr size_t kMaxFileBytes = 32u << 20;
 // the same text when the file is small).
 Header readHeader(std::string_view head, std::string_view tail);
 
-// Why the file should not be decoded ("it declares 30000 x 30000 pixels",
-// "it is cut short"), or empty. Reads only its start and end.
+// What a look at a file's start and end (never its pixels) tells.
+struct FileCheck {
+    bool found = false;  // the file exists and could be opened
+    Header header;
+    // Why the file should not be decoded ("it declares 30000 x 30000
+    // pixels", "it is cut short"), or empty.
+    std::string refusal;
+    // Found, not refused, of `format` and of a size the header gives: a
+    // texture can be laid out now and its pixels decoded later.
+    bool usable(Format format) const {
+        return found && refusal.empty() && header.format == format && header.width > 0 && header.height > 0;
+    }
+};
+
+// Reads only the file's start and end.
+FileCheck checkFile(const std::string& path);
+// checkFile(path).refusal: empty for a missing file (the decoder says so).
 std::string refusalForFile(const std::string& path);
 
 // Size an SVG declares: width/height, else the viewBox; {0, 0} when it

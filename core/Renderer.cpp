@@ -228,9 +228,10 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     const std::string full = files::contentPath(path);
     // A size asked for beyond the limit is refused like one the file claims.
-    const std::string refusal = (w > picture::kMaxSide || h > picture::kMaxSide)
-                                    ? "it is asked for at " + std::to_string(w) + " x " + std::to_string(h) + " pixels"
-                                    : picture::refusalForFile(full);
+    const bool tooLarge = w > picture::kMaxSide || h > picture::kMaxSide;
+    const picture::FileCheck check = tooLarge ? picture::FileCheck{} : picture::checkFile(full);
+    const std::string refusal = tooLarge ? "it is asked for at " + std::to_string(w) + " x " + std::to_string(h) + " pixels"
+                                         : check.refusal;
     if (!refusal.empty()) {
         logError("picture could not be decoded: " + path + " (" + refusal + ")");
         cache_[key] = Texture{};
@@ -264,7 +265,8 @@ Texture Renderer::loadTexture(const std::string& path, int w, int h) {
         const int ph = entry->cachedSize ? entry->cachedSize->h : -1;
         return pending(pw, ph, [e = std::move(*entry)] { return ArtCache::load(e); });
     }
-    if (auto size = pictureFileSize(full)) return pending(size->w, size->h, [full] { return IMG_Load(full.c_str()); });
+    if (check.usable(picture::Format::Png) || check.usable(picture::Format::Jpeg))
+        return pending(check.header.width, check.header.height, [full] { return IMG_Load(full.c_str()); });
     SDL_Surface* surf = IMG_Load(full.c_str());
     if (!surf) return missing();
     Texture t = textureFromSurface(surf, path);

@@ -229,16 +229,20 @@ TEST_F(ImageLoaderTest, ExistenceTests) {
     core::files::setContentRoot(dir);
 }
 
-// The custom dauber pictures: 80 entries in set, path, number order; a
-// missing file leaves none at its place and the lookup falls back to the
-// built-in mark there, while the pictures that exist replace theirs.
+// The custom dauber pictures: 80 entries in set, path, number order. An
+// entry's file is looked at only when the lookup first asks for it, and
+// nothing is decoded then; a missing or unreadable file keeps the built-in
+// mark at its place, while the pictures that exist replace theirs.
 TEST_F(ImageLoaderTest, PreloaderOffersTheShippedDauberPicturesToTheLookup) {
     std::filesystem::create_directories(dir + "/Sets/Set2");
+    std::filesystem::create_directories(dir + "/Sets/Set3");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 6, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 30, 160, 90, 255));
-    for (const char* name : {"/Sets/Set1/daub1.png", "/Sets/Set1/daub20.png", "/Sets/Set2/daub3.png"})
+    for (const char* name : {"/Sets/Set1/daub1.png", "/Sets/Set1/daub20.png", "/Sets/Set2/daub3.png", "/Sets/Set3/daub1.png"})
         IMG_SavePNG(s, (dir + name).c_str());
     SDL_FreeSurface(s);
+    std::filesystem::resize_file(dir + "/Sets/Set3/daub1.png", 30);  // cut after its header
+    std::ofstream(dir + "/Sets/Set3/daub2.png") << "not a picture";
     const auto& defaults = GlobalDatabase::GetAsset().bingoGlobalDatabase.defaultDauberSprites;
     ASSERT_GT(defaults.size(), 22u);
     EXPECT_EQ(GameVars_Bingo::GetDauberSprite(1, 2), defaults[22]) << "no preloader: the built-in mark";
@@ -246,26 +250,31 @@ TEST_F(ImageLoaderTest, PreloaderOffersTheShippedDauberPicturesToTheLookup) {
     auto& go = engine->scenes().persistentScene().createRoot("ImagePreloader");
     auto& pre = go.addComponent<ImagePreloader>();
     EXPECT_EQ(ImagePreloader::Inst(), &pre);
-    for (int i = 0; i < 4000 && !pre.IsDone(); ++i) {
-        core::workers().drain();
-        engine->runFrames(1);
-    }
-    ASSERT_TRUE(pre.IsDone());
-    ASSERT_EQ(pre.customDauberSprites.size(), 80u);
+    const int readsBefore = loader->readsStarted();
+    engine->runFrames(3);
+    EXPECT_EQ(pre.entriesChecked(), 0) << "starting reads nothing";
+
     struct Case {
         int entry;
-        bool present;
         const char* file;
+        bool present;
     };
-    for (const Case c : {Case{0, true, "Sets/Set1/daub1"}, Case{2, false, "Sets/Set1/daub3"}, Case{19, true, "Sets/Set1/daub20"},
-                         Case{22, true, "Sets/Set2/daub3"}, Case{40, false, "Sets/Set3/daub1"}, Case{79, false, "Sets/Set4/daub20"}}) {
+    for (const Case c : {Case{0, "Sets/Set1/daub1", true}, Case{2, "Sets/Set1/daub3", false}, Case{19, "Sets/Set1/daub20", true},
+                         Case{22, "Sets/Set2/daub3", true}, Case{40, "Sets/Set3/daub1", false},
+                         Case{41, "Sets/Set3/daub2", false}, Case{79, "Sets/Set4/daub20", false}}) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(ImagePreloader::DauberFileName(c.entry), c.file);
-        EXPECT_EQ(static_cast<bool>(pre.customDauberSprites[static_cast<size_t>(c.entry)]), c.present);
+        EXPECT_EQ(pre.CustomDauberSprite(c.entry), c.present ? std::string(c.file) + ".png" : "");
+        EXPECT_EQ(pre.customDauberSprites[static_cast<size_t>(c.entry)].empty(), !c.present);
     }
+    EXPECT_EQ(pre.entriesChecked(), 7) << "only the entries asked for";
     EXPECT_EQ(GameVars_Bingo::GetDauberSprite(1, 2), "Sets/Set2/daub3.png") << "path 1, dauber 2 is entry 22";
     EXPECT_EQ(GameVars_Bingo::GetDauberSprite(0, 0), "Sets/Set1/daub1.png");
     EXPECT_EQ(GameVars_Bingo::GetDauberSprite(0, 2), defaults[2]) << "a missing picture keeps the built-in mark";
+    EXPECT_EQ(pre.entriesChecked(), 7) << "each file is looked at once";
+    EXPECT_EQ(loader->readsStarted(), readsBefore) << "no picture is decoded for the lookup";
+    EXPECT_EQ(pre.CustomDauberSprite(-1), "");
+    EXPECT_EQ(pre.CustomDauberSprite(ImagePreloader::kEntries), "");
 
     go.destroy();
     engine->runFrames(1);

@@ -3,6 +3,7 @@
 // file is named rather than drawn half.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,10 +31,17 @@ std::string png(uint32_t w, uint32_t h, bool whole = true) {
     return s;
 }
 
-// A JPEG: SOI, an APP0 block, a baseline frame header, then (when whole) EOI.
-std::string jpeg(unsigned w, unsigned h, bool whole = true) {
+// A JPEG: SOI, an APP0 block, `metadata` bytes of APP1 blocks (photos carry
+// large ones before the frame), a baseline frame header, then (when whole)
+// EOI.
+std::string jpeg(unsigned w, unsigned h, bool whole = true, size_t metadata = 0) {
     std::string s = "\xFF\xD8\xFF\xE0";
     s += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
+    for (size_t left = metadata; left > 0;) {
+        const size_t block = std::min<size_t>(left, 60000);
+        s += std::string("\xFF\xE1", 2) + char((block + 2) >> 8) + char((block + 2) & 0xFF) + std::string(block, 'm');
+        left -= block;
+    }
     s += std::string("\xFF\xC0\x00\x11\x08", 5) + char(h >> 8) + char(h) + char(w >> 8) + char(w);
     s += std::string(12, '\x01');
     s += std::string("\xFF\xDA\x00\x08", 4) + std::string(200, '\x55');
@@ -61,7 +69,13 @@ TEST_P(PictureHeader, SizeAndEndAreReadBeforeDecoding) {
     TempDir dir("bingo_picture");
     const std::string file = dir.file("picture");
     std::ofstream(file, std::ios::binary) << c.bytes;
+    const core::picture::FileCheck check = core::picture::checkFile(file);
+    EXPECT_TRUE(check.found);
+    EXPECT_EQ(check.header.format, c.format) << "the file says what its bytes say";
+    EXPECT_EQ(check.header.width, c.width);
+    EXPECT_EQ(check.header.height, c.height);
     const std::string why = core::picture::refusalForFile(file);
+    EXPECT_EQ(why, check.refusal);
     if (*c.refusal) {
         EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
     } else {
@@ -79,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"JpegSmall", jpeg(640, 480), Format::Jpeg, 640, 480, ""},
         Case{"JpegClaimsHuge", jpeg(30000, 30000), Format::Jpeg, 30000, 30000, "30000 x 30000"},
         Case{"JpegCut", jpeg(640, 480, false), Format::Jpeg, 640, 480, "cut short"},
+        Case{"JpegAfterLargeMetadata", jpeg(800, 600, true, 150000), Format::Jpeg, 800, 600, ""},
         Case{"SvgWhole", R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80"><rect/></svg>)", Format::Svg,
              120, 80, ""},
         Case{"SvgViewBox", R"(<svg viewBox="0 0 300 200"><rect/></svg>)", Format::Svg, 300, 200, ""},
@@ -86,6 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SvgCut", R"(<svg width="100" height="100"><rect x="1")", Format::Svg, 100, 100, "cut short"},
         Case{"NotAPicture", "hello", Format::Unknown, 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureHeader, AMissingFileIsNotFoundAndNotRefused) {
+    TempDir dir("bingo_picture");
+    const core::picture::FileCheck check = core::picture::checkFile(dir.file("none.png"));
+    EXPECT_FALSE(check.found);
+    EXPECT_EQ(check.refusal, "") << "the decoder names a missing file";
+    EXPECT_FALSE(check.usable(Format::Png));
+}
 
 TEST(SvgDeclaredSize, RefusesWhatNoPictureCouldBe) {
     const std::pair<const char*, core::Vec2> cases[] = {

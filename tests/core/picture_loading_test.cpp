@@ -16,6 +16,7 @@
 #include "core/Files.h"
 #include "core/GameObject.h"
 #include "core/PictureFile.h"
+#include "core/PictureHeader.h"
 #include "core/Renderer.h"
 #include "core/Scene.h"
 #include "support/TempDir.h"
@@ -88,13 +89,14 @@ TEST(PictureFile, ReadsTheSizeFromTheHeaderAlone) {
         int w, h;  // 0: no size
     } cases[] = {{"a.png", 37, 11}, {"a.jpg", 37, 11}, {"junk.png", 0, 0}, {"empty.jpg", 0, 0}, {"none.png", 0, 0}};
     for (const Case& c : cases) {
-        auto size = core::pictureFileSize(dir.file(c.file));
+        const core::picture::FileCheck check = core::picture::checkFile(dir.file(c.file));
+        const bool usable = check.usable(core::picture::Format::Png) || check.usable(core::picture::Format::Jpeg);
         if (c.w == 0) {
-            EXPECT_FALSE(size) << c.file;
+            EXPECT_FALSE(usable) << c.file;
         } else {
-            ASSERT_TRUE(size) << c.file;
-            EXPECT_EQ(size->w, c.w) << c.file;
-            EXPECT_EQ(size->h, c.h) << c.file;
+            ASSERT_TRUE(usable) << c.file;
+            EXPECT_EQ(check.header.width, c.w) << c.file;
+            EXPECT_EQ(check.header.height, c.h) << c.file;
         }
     }
 }
@@ -153,15 +155,27 @@ TEST_F(ArtCacheTest, ABrokenCacheFileIsRasterisedAgainAndReplaced) {
     auto e = cache.lookup(svg, 64, 64);
     ASSERT_TRUE(e);
     Own(ArtCache::load(*e));
-    // Keep the header (so the size reads) but cut the pixel data.
-    std::string bytes = *core::files::readText(e->cacheFile);
-    WriteFile(e->cacheFile, bytes.substr(0, 40));
-    auto broken = cache.lookup(svg, 64, 64);
-    ASSERT_TRUE(broken && broken->cachedSize);
-    SurfacePtr again = Own(ArtCache::load(*broken));
-    ASSERT_TRUE(again);
-    EXPECT_EQ(Pixels(again.get()), Pixels(Own(ArtCache::rasterise(svg, 64, 64)).get()));
-    EXPECT_GT(std::filesystem::file_size(e->cacheFile), bytes.size() / 2) << "the file is whole again";
+    const std::string bytes = *core::files::readText(e->cacheFile);
+    ASSERT_GT(bytes.size(), 80u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool sizeRead;  // the header looks whole, so only decoding finds the fault
+    } cases[] = {
+        {"cut after the header", bytes.substr(0, 40), false},
+        {"pixel data garbled", bytes.substr(0, 40) + std::string(bytes.size() - 52, 'x') + bytes.substr(bytes.size() - 12), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(e->cacheFile, c.bytes);
+        auto broken = cache.lookup(svg, 64, 64);
+        ASSERT_TRUE(broken);
+        EXPECT_EQ(static_cast<bool>(broken->cachedSize), c.sizeRead);
+        SurfacePtr again = Own(ArtCache::load(*broken));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(Pixels(again.get()), Pixels(Own(ArtCache::rasterise(svg, 64, 64)).get()));
+        EXPECT_EQ(*core::files::readText(e->cacheFile), bytes) << "the file is whole again";
+    }
 }
 
 TEST_F(ArtCacheTest, AMissingPictureHasNoEntry) {
