@@ -2,8 +2,8 @@
 // PictureFile: a PNG writer that favours speed over size (what a picture
 // file says about itself is core/PictureHeader's part).
 //
-// writePngFast compresses at zlib's fastest level: screenshots and the
-// rasterised-art cache are written often and read back rarely. It writes
+// writePngFast compresses at zlib's fastest level: screenshots are written
+// often (every test shot) and read back rarely. It writes
 // through a temporary file renamed over `path`, so readers on other threads
 // or in other processes never see half a file.
 //

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -176,6 +177,62 @@ TEST_F(ArtCacheTest, ABrokenCacheFileIsRasterisedAgainAndReplaced) {
         EXPECT_EQ(Pixels(again.get()), Pixels(Own(ArtCache::rasterise(svg, 64, 64)).get()));
         EXPECT_EQ(*core::files::readText(e->cacheFile), bytes) << "the file is whole again";
     }
+}
+
+// The folder must not grow without bound as the art changes: unused files
+// age out, the least recently used go while it is over its size, and a
+// file that is read back counts as used.
+TEST_F(ArtCacheTest, PruningDropsUnusedFilesThenTheOldestOverTheLimit) {
+    namespace fs = std::filesystem;
+    const std::string folder = dir.file("prune");
+    fs::create_directories(folder);
+    const auto now = fs::file_time_type::clock::now();
+    using std::chrono::hours;
+    struct Case {
+        const char* name;
+        std::chrono::minutes age;
+        size_t bytes;
+        bool kept;
+    } cases[] = {
+        {"a_64x64.px", hours(24 * 40), 100, false},      // not used for 40 days
+        {"b_64x64.png", hours(24 * 31), 100, false},     // an older format's file ages out alike
+        {"c_64x64.px", hours(24 * 20), 400, false},      // the oldest of those over the limit
+        {"d_64x64.px", hours(24 * 10), 400, true},
+        {"e_64x64.px", hours(1), 400, true},
+        {"f_64x64.px.tmp12_34", hours(2), 50, false},    // left by a crashed writer
+        {"g_64x64.px.tmp56_78", std::chrono::minutes(10), 50, true}   ,  // being written now
+        {"notes.txt", hours(24 * 400), 10, true},        // not the cache's
+    };
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.name;
+        WriteFile(path, std::string(c.bytes, 'p'));
+        fs::last_write_time(path, now - c.age);
+    }
+    EXPECT_EQ(ArtCache::prune(folder, 1000, hours(24 * 30), now), 4);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder + "/" + c.name), c.kept) << c.name;
+    EXPECT_EQ(ArtCache::prune(folder, 1000, hours(24 * 30), now), 0) << "nothing more to do";
+    EXPECT_EQ(ArtCache::prune(dir.file("no_such_folder"), 1000, hours(1), now), 0);
+}
+
+TEST_F(ArtCacheTest, AWriteCleansTheFolderAndAReadMarksTheFileUsed) {
+    namespace fs = std::filesystem;
+    ArtCache cache(dir.file("cache"));
+    fs::create_directories(dir.file("cache"));
+    const std::string stale = dir.file("cache/0123456789abcdef_64x64.px");
+    WriteFile(stale, "from an SVG that has changed since");
+    const auto longAgo = fs::file_time_type::clock::now() - ArtCache::kMaxAge - std::chrono::hours(24);
+    fs::last_write_time(stale, longAgo);
+    auto e = cache.lookup(svg, 64, 64);
+    ASSERT_TRUE(e);
+    Own(ArtCache::load(*e));
+    EXPECT_FALSE(fs::exists(stale)) << "the first write of a process cleans up";
+    ASSERT_TRUE(fs::exists(e->cacheFile));
+
+    fs::last_write_time(e->cacheFile, longAgo);
+    auto hit = cache.lookup(svg, 64, 64);
+    ASSERT_TRUE(hit && hit->cachedSize);
+    Own(ArtCache::load(*hit));
+    EXPECT_GT(fs::last_write_time(e->cacheFile), longAgo + ArtCache::kMaxAge) << "read back: used now";
 }
 
 TEST_F(ArtCacheTest, AMissingPictureHasNoEntry) {
