@@ -23,7 +23,7 @@ inline ProcessUsage ReadProcessUsage() {
 }
 
 // Runs this executable as `name --child args...`; true when it exited 0
-// having printed something, which lands in `line`.
+// having printed something, which lands in `line` (all of its output).
 inline bool RunSelfAsChild(const char* name, const std::vector<std::string>& args, std::string& line) {
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -38,13 +38,14 @@ inline bool RunSelfAsChild(const char* name, const std::vector<std::string>& arg
         _exit(127);
     }
     close(fds[1]);
-    char buf[512] = {};
-    const ssize_t n = read(fds[0], buf, sizeof buf - 1);
+    // Everything the child prints, to its end (a few lines at most).
+    line.clear();
+    char buf[512];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) line.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    line = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
-    return n > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return !line.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace bench

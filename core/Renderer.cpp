@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -388,23 +390,46 @@ void Renderer::decodeNow(Texture::Data& d) {
 }
 
 void Renderer::decodeWanted() {
-    std::vector<SDL_Surface*> out(wanted_.size(), nullptr);
-    std::vector<AlphaScan> alpha(wanted_.size());
+    // Each picture becomes a texture (and its decoded pixels are freed) as
+    // soon as it is ready, so at most one picture per decoding thread waits
+    // in memory beside the textures already made.
+    const size_t n = wanted_.size();
+    std::vector<SDL_Surface*> out(n, nullptr);
+    std::vector<AlphaScan> alpha(n);
     std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < wanted_.size();) {
-            out[i] = inDrawFormat(wanted_[i]->decode(), true);
-            alpha[i] = scanAlpha(out[i]);
+    std::mutex m;
+    std::condition_variable readyCv;
+    std::vector<size_t> ready;
+    auto decodeOne = [&](size_t i) {
+        out[i] = inDrawFormat(wanted_[i]->decode(), true);
+        alpha[i] = scanAlpha(out[i]);
+        {
+            std::lock_guard lock(m);
+            ready.push_back(i);
         }
+        readyCv.notify_one();
     };
-    {
-        // This thread decodes too; a few helpers share the rest.
-        const size_t helpers = std::min<size_t>(wanted_.size() - 1, 3);
-        std::vector<std::jthread> threads;
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-        work();
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < n;) decodeOne(i);
+    };
+    // This thread decodes too, and turns what is ready into textures; a few
+    // helpers share the decoding.
+    const size_t helpers = std::min<size_t>(n - 1, 3);
+    std::vector<std::jthread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (size_t finished = 0; finished < n;) {
+        std::vector<size_t> batch;
+        {
+            std::unique_lock lock(m);
+            if (ready.empty() && next.load() >= n) readyCv.wait(lock, [&] { return !ready.empty(); });
+            batch.swap(ready);
+        }
+        for (size_t i : batch) finishDecode(*wanted_[i], out[i], alpha[i]);
+        finished += batch.size();
+        if (batch.empty()) {
+            if (const size_t i = next.fetch_add(1); i < n) decodeOne(i);
+        }
     }
-    for (size_t i = 0; i < wanted_.size(); ++i) finishDecode(*wanted_[i], out[i], alpha[i]);
     wanted_.clear();
 }
 

@@ -17,7 +17,12 @@ void BuildBackgroundScene(core::Scene& scene) {
     auto& raw = picture.addComponent<RawImage>();
     raw.color = core::Color::hex(0x2B1F5C);  // until the picture arrives
     raw.raycastTarget = false;
-    build::image(canvas, "vignette", "sprites/backgrounds/vignette.svg", Place::fill()).raycastTarget = false;
+    auto& vignette = build::image(canvas, "vignette", "", Place::fill());
+    // One soft radial gradient: half the screen's size holds its detail over
+    // the bright menu pictures (steps under 1%), at a quarter of the memory
+    // (2 MB, not 8 MB).
+    vignette.sprite = build::sprite("sprites/backgrounds/vignette.svg", {1080 / 2, 1920 / 2});
+    vignette.raycastTarget = false;
     canvas.addComponent<UI_LoadBackgroundImage>().backgroundRawImage = &raw;
 }
 
