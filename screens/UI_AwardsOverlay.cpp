@@ -50,15 +50,7 @@ std::vector<UI_AwardsOverlay::Row> UI_AwardsOverlay::Rows(const SaveState_GameVa
     };
 }
 
-void UI_AwardsOverlay::InitOverlay() {
-    if (overlayHasBeenInitialised) return;
-    DoInit();
-    overlayHasBeenInitialised = true;
-}
-
 void UI_AwardsOverlay::DoInit() {
-    if (initDone_) return;
-    initDone_ = true;
     ResetPosition();
     ZvAnalytics::LogScreen(gameObject().name());
 }

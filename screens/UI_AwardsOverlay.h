@@ -25,10 +25,7 @@ public:
 
     static void Build(core::Scene& scene);
 
-    void InitScreen() override { DoInit(); }
-    void InitOverlay() override;
-    void DoInit();
-
-private:
-    bool initDone_ = false;
+    void InitScreen() override { InitOnce(); }
+    void InitOverlay() override { InitOverlayOnce(); }
+    void DoInit() override;
 };

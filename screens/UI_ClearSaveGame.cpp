@@ -14,15 +14,7 @@
 
 using namespace core::ui;
 
-void UI_ClearSaveGame::InitOverlay() {
-    if (overlayHasBeenInitialised) return;
-    DoInit();
-    overlayHasBeenInitialised = true;
-}
-
 void UI_ClearSaveGame::DoInit() {
-    if (initDone_) return;
-    initDone_ = true;
     ResetPosition();
     UIHelper::AddButton(buttonYes, [this](core::GameObject* go) { YesPressed(go); });
     UIHelper::AddButton(buttonNo, [this](core::GameObject* go) { NoPressed(go); });

@@ -21,9 +21,9 @@ public:
 
     static void Build(core::Scene& scene);
 
-    void InitScreen() override { DoInit(); }
-    void InitOverlay() override;
-    void DoInit();
+    void InitScreen() override { InitOnce(); }
+    void InitOverlay() override { InitOverlayOnce(); }
+    void DoInit() override;
     void YesPressed(core::GameObject* go);
     void NoPressed(core::GameObject* go);
     void RemoveButtons();
@@ -31,6 +31,5 @@ public:
 
 private:
     core::Task CloseLaterCR();
-    bool initDone_ = false;
     bool closed_ = false;
 };

@@ -24,15 +24,7 @@
 
 using namespace core::ui;
 
-void UI_ControlsSelectOverlay::InitOverlay() {
-    if (overlayHasBeenInitialised) return;
-    DoInit();
-    overlayHasBeenInitialised = true;
-}
-
 void UI_ControlsSelectOverlay::DoInit() {
-    if (initDone_) return;
-    initDone_ = true;
     ResetPosition();
     SetControllerInitialSelection();
     UIHelper::AddButton(buttonClearSaveGame, [this](core::GameObject* go) { ClearSaveGamePressed(go); });

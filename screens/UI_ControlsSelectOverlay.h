@@ -29,11 +29,11 @@ public:
 
     static void Build(core::Scene& scene);
 
-    void InitScreen() override { DoInit(); }
-    void InitOverlay() override;
+    void InitScreen() override { InitOnce(); }
+    void InitOverlay() override { InitOverlayOnce(); }
     // Opened as the first scene (developers' --scene), no loader calls in.
     void start() override { InitOverlay(); }
-    void DoInit();
+    void DoInit() override;
     void InitCallSpeed();
     void CallSpeedPressed(core::GameObject* go);
     void SupportPagePressed(core::GameObject* go);
@@ -43,5 +43,4 @@ public:
 
 private:
     void ShowAutoDaub();
-    bool initDone_ = false;
 };

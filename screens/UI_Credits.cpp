@@ -14,15 +14,7 @@
 
 using namespace core::ui;
 
-void UI_Credits::InitOverlay() {
-    if (overlayHasBeenInitialised) return;
-    DoInit();
-    overlayHasBeenInitialised = true;
-}
-
 void UI_Credits::DoInit() {
-    if (initDone_) return;
-    initDone_ = true;
     ResetPosition();
     UIHelper::AddButton(buttonPellinor, [this](core::GameObject* go) { PellinorPressed(go); });
     UIHelper::AddButton(buttonBrackenloom, [this](core::GameObject* go) { BrackenloomPressed(go); });

@@ -15,13 +15,10 @@ public:
 
     static void Build(core::Scene& scene);
 
-    void InitScreen() override { DoInit(); }
-    void InitOverlay() override;
-    void DoInit();
+    void InitScreen() override { InitOnce(); }
+    void InitOverlay() override { InitOverlayOnce(); }
+    void DoInit() override;
     void PellinorPressed(core::GameObject* go);
     void BrackenloomPressed(core::GameObject* go);
     void QuarvexPressed(core::GameObject* go);
-
-private:
-    bool initDone_ = false;
 };

@@ -29,7 +29,7 @@ public:
 
     void InitScreen() override { DoInit(); }
     void InitOverlay() override;
-    void DoInit();
+    void DoInit() override;
     void BackPressed(core::GameObject* go);
     void ControlsPresed(core::GameObject* go);
     void AwardsPressed(core::GameObject* go);

@@ -33,7 +33,7 @@ public:
     void InitOverlay() override;
     // Opened as the first scene (developers' --scene), no loader calls in.
     void start() override { InitOverlay(); }
-    void DoInit();
+    void DoInit() override;
     void UpdatePages();
     const std::vector<core::GameObject*>& GetPages() const;
     void StartPageSequencer(core::GameObject* page);

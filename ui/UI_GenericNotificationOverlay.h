@@ -17,7 +17,7 @@ public:
     int state = 0;  // 0 not started, 1 counting down, 2 closed
 
     void InitText(const std::string& title, const std::string& message, float time);
-    void DoInit();
+    void DoInit() override;
     void LeaveScreen();
 
     void InitScreen() override { DoInit(); }

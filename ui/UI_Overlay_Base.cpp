@@ -5,4 +5,10 @@
 
 void UI_Overlay_Base::InitOverlay() { core::logError("InitOverlay UI Overlay Base"); }
 
+void UI_Overlay_Base::InitOnce() {
+    if (initDone_) return;
+    initDone_ = true;
+    DoInit();
+}
+
 void UI_Overlay_Base::PopOverlayPressed(core::GameObject*) { GlobalUIController::PopOverlay(); }

@@ -14,4 +14,18 @@ public:
     virtual void InitOverlay();
     // Button handler: closes the newest overlay.
     void PopOverlayPressed(core::GameObject* go);
+
+protected:
+    // For an overlay whose set-up is the same whichever hook comes first:
+    // it puts the set-up in DoInit, and its InitScreen calls InitOnce and
+    // its InitOverlay InitOverlayOnce. DoInit then runs once.
+    virtual void DoInit() {}
+    void InitOnce();
+    void InitOverlayOnce() {
+        InitOnce();
+        overlayHasBeenInitialised = true;
+    }
+
+private:
+    bool initDone_ = false;
 };

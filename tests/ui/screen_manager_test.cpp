@@ -426,6 +426,27 @@ TEST_F(FrameworkTest, BackKeyGoesToAnInSceneOverlayWhileItShows) {
     EXPECT_EQ(screenClicks, 1) << "the panel is gone: the screen answers";
 }
 
+// Every open overlay hears InitOverlay again when another loads: a set-up
+// shared by both hooks runs once, whichever comes first.
+TEST_F(FrameworkTest, OverlaySetUpSharedByBothHooksRunsOnce) {
+    struct Counting : UI_Overlay_Base {
+        int setUps = 0;
+        void InitScreen() override { InitOnce(); }
+        void InitOverlay() override { InitOverlayOnce(); }
+        void DoInit() override { ++setUps; }
+    };
+    startOn("S_T");
+    for (bool screenFirst : {true, false}) {
+        auto& o = screen("S_T")->gameObject().addChild("counting").addComponent<Counting>();
+        if (screenFirst) o.InitScreen();
+        o.InitOverlay();
+        o.InitOverlay();
+        o.InitScreen();
+        EXPECT_EQ(o.setUps, 1) << (screenFirst ? "screen hook first" : "overlay hook first");
+        EXPECT_TRUE(o.overlayHasBeenInitialised);
+    }
+}
+
 // ---- dialog ----------------------------------------------------------------------
 TEST_F(FrameworkTest, DialogAnswersItsCallbackAndCloses) {
     startOn("S_T");
