@@ -11,6 +11,8 @@
 // full-screen backdrop button passes where a tap beside its panel reaches it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -21,12 +23,14 @@
 #include "core/Renderer.h"
 #include "core/ui/Button.h"
 #include "core/ui/EventSystem.h"
+#include "core/ui/Image.h"
 #include "core/ui/RectTransform.h"
 #include "core/ui/ScrollRect.h"
 #include "core/ui/Text.h"
 #include "dev/DevScenes.h"
 #include "localization/Localization_LanguageNames.h"
 #include "progress/GameVars.h"
+#include "round/RoundArt.h"
 #include "screens/ScreenList.h"
 #include "support/FreshGameState.h"
 #include "ui/GlobalUIController.h"
@@ -38,14 +42,15 @@
 namespace {
 
 // Checks a row may be spared, each with the reason written down.
-enum class Check { Buttons, Texts, Loader };
+enum class Check { Buttons, Texts, Loader, Contrast };
 struct Exemption {
     const char* scene;
     Check check;
     const char* reason;
 };
 constexpr Exemption kExemptions[] = {
-    {"", Check::Buttons, ""},  // (none yet; a row here needs its reason)
+    {"UI_DevTreasures", Check::Contrast, "a development page: its saved-record readout is for the developer"},
+    {"UI_DevPicReveal", Check::Contrast, "a development page: its saved-record readout is for the developer"},
 };
 bool Exempt(const std::string& scene, Check check) {
     for (const Exemption& e : kExemptions)
@@ -253,6 +258,86 @@ TEST_P(ScreenListTest, EveryLanguageIsTranslatedAndFits) {
         }
         engine_->scenes().unloadAll();
         engine_->runFrames(1);
+    }
+}
+
+// A label drawn straight over the scenery, with no panel, plate or button
+// art under its lines, reads against the pixels behind it at 4.5:1, or 3:1
+// when over 40 px; an outlined label carries its own background, so its
+// fill is measured against its outline. A white hint with a soft shadow
+// vanished on the pale hills this way.
+TEST_P(ScreenListTest, LabelsOverTheSceneryRead) {
+    const std::string name = entry().name;
+    if (Exempt(name, Check::Contrast)) return;
+    core::Scene* scene = Open(Localization_Language::German, 240);
+    ASSERT_NE(scene, nullptr) << name << " did not come up";
+    auto* renderer = engine_->system<core::Renderer>();
+    ASSERT_NE(renderer, nullptr);
+    const core::Rect screen{0, 0, 1080, 1920};
+    struct Floating {
+        core::ui::Text* text;
+        core::Rect box;  // the laid-out lines on screen
+        float px;
+    };
+    std::vector<Floating> floating;
+    renderer->renderFrame();
+    // Panels, plates and buttons: art smaller than the screen.
+    std::vector<core::Rect> art;
+    for (core::ui::Image* img : All<core::ui::Image>(*scene))
+        if (img->isActiveAndEnabled() && img->color.a >= 0.5f && img->sprite.texture &&
+            !Covers(WorldRectOf(img->gameObject()), screen))
+            art.push_back(WorldRectOf(img->gameObject()));
+    for (core::ui::Text* t : All<core::ui::Text>(*scene)) {
+        if (!t->isActiveAndEnabled() || t->text.empty() || t->color.a < 0.5f) continue;
+        auto* rt = t->gameObject().getComponent<core::ui::RectTransform>();
+        const core::ui::TextLayout& layout = t->layout();
+        if (!rt || layout.pieces.empty() || rt->rect().w <= 0) continue;
+        const core::Rect world = rt->worldRect(), local = rt->rect();
+        const float k = world.w / local.w;
+        core::Rect box{1e9f, 1e9f, 0, 0};
+        float right = -1e9f, bottom = -1e9f, px = 0;
+        for (const core::ui::TextPiece& p : layout.pieces) {
+            box.x = std::min(box.x, world.x + (p.pos.x - local.x) * k);
+            box.y = std::min(box.y, world.y + (p.pos.y - local.y) * k);
+            right = std::max(right, world.x + (p.pos.x - local.x + p.width) * k);
+            bottom = std::max(bottom, world.y + (p.pos.y - local.y) * k + static_cast<float>(p.px) * k);
+            px = std::max(px, static_cast<float>(p.px) * k);
+        }
+        box.w = right - box.x;
+        box.h = bottom - box.y;
+        if (box.w < 4 || box.h < 4 || !screen.contains(box.center())) continue;
+        const bool onArt = std::any_of(art.begin(), art.end(), [&box](const core::Rect& r) { return Covers(r, box); });
+        if (!onArt) floating.push_back({t, box, px});
+    }
+    if (floating.empty()) return;
+    std::vector<float> alphas;
+    for (const Floating& f : floating) {
+        alphas.push_back(f.text->color.a);
+        f.text->color.a = 0;
+    }
+    renderer->renderFrame();
+    for (size_t i = 0; i < floating.size(); ++i) {
+        const Floating& f = floating[i];
+        core::ui::Text& t = *f.text;
+        t.color.a = alphas[i];
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        for (float y = f.box.y + f.box.h * 0.25f; y <= f.box.y + f.box.h * 0.75f; y += 2.f)
+            for (float x = f.box.x + f.box.w * 0.1f; x <= f.box.x + f.box.w * 0.9f; x += 2.f)
+                if (auto p = renderer->pixelAt(static_cast<int>(x), static_cast<int>(y))) {
+                    sum[0] += p->r, sum[1] += p->g, sum[2] += p->b;
+                    ++n;
+                }
+        if (n == 0) continue;
+        const core::Color behind{static_cast<float>(sum[0] / n / 255), static_cast<float>(sum[1] / n / 255),
+                                 static_cast<float>(sum[2] / n / 255), 1};
+        const bool outlined = t.effect == core::ui::TextEffect::Outline && t.effectColor.a >= 0.6f &&
+                              std::min(std::fabs(t.effectDistance.x), std::fabs(t.effectDistance.y)) >= 2.f;
+        const core::Color under = outlined ? RoundArt::Over(t.effectColor, behind) : behind;
+        const float contrast = RoundArt::ContrastRatio(RoundArt::Over(t.color * t.tint, under), under);
+        EXPECT_GE(contrast, f.px > 40 ? 3.f : 4.5f)
+            << name << ": \"" << t.text << "\" at " << t.gameObject().path() << " (" << f.px << " px"
+            << (outlined ? ", against its outline" : "") << ")";
     }
 }
 
