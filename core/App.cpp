@@ -224,7 +224,8 @@ int App::runMonkey() {
     std::string seen;
     for (const std::string& s : monkey.scenesSeen()) seen += (seen.empty() ? "" : " ") + s;
     logDebug("monkey: survived " + std::to_string(monkey.eventsThrown()) + " events, " +
-             std::to_string(monkey.restarts()) + " restarts; scenes: " + seen);
+             std::to_string(monkey.restarts()) + " restarts" +
+             (Monkey::memoryFigures().empty() ? "" : ", " + Monkey::memoryFigures()) + "; scenes: " + seen);
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "core/Device.h"
@@ -113,8 +115,20 @@ void Monkey::throwOne() {
     if (thrown_ % 1000 == 0) {
         Scene* s = engine_.scenes().activeScene();
         logDebug("monkey: " + std::to_string(thrown_) + " events, on " + (s ? s->name() : std::string("no scene")) +
-                 ", " + std::to_string(seen_.size()) + " scenes seen, " + std::to_string(restarts_) + " restarts");
+                 ", " + std::to_string(seen_.size()) + " scenes seen, " + std::to_string(restarts_) + " restarts" +
+                 (memoryFigures().empty() ? "" : ", " + memoryFigures()));
     }
+}
+
+std::string Monkey::memoryFigures() {
+    long resident = -1, peak = -1;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) resident = std::stol(line.substr(6)) / 1024;
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6)) / 1024;
+    }
+    if (resident < 0 || peak < 0) return {};
+    return "resident " + std::to_string(resident) + " MB, peak " + std::to_string(peak) + " MB";
 }
 
 void Monkey::tapSomethingTappable() {

@@ -31,6 +31,9 @@ public:
     bool step();
     uint64_t eventsThrown() const { return thrown_; }
     int restarts() const { return restarts_; }
+    // "resident N MB, peak M MB" of the process (empty where the system does
+    // not say): a storm that visits every screen must show it flat.
+    static std::string memoryFigures();
     // Names of the scenes that were the active one when an event was thrown.
     const std::set<std::string>& scenesSeen() const { return seen_; }
 
