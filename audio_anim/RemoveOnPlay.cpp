@@ -1,9 +1,16 @@
 #include "audio_anim/RemoveOnPlay.h"
 
+#include "core/Engine.h"
 #include "core/GameObject.h"
 
-void AutoDestroyOnPlay::awake() { gameObject().destroy(); }
+bool InAuthoringView() { return core::hasEngine() && core::engine().config().authoringView; }
 
-void DestroyScriptInGameBase::start() { gameObject().destroyComponent(*this); }
+void AutoDestroyOnPlay::awake() {
+    if (!InAuthoringView()) gameObject().destroy();
+}
+
+void DestroyScriptInGameBase::start() {
+    if (!InAuthoringView()) gameObject().destroyComponent(*this);
+}
 
 void GenericRemoveOnPlay::start() { gameObject().destroy(); }

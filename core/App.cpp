@@ -44,6 +44,8 @@ App::App(std::string name) : cli_(name + " - a bingo quest for touch screens", n
     cli_.add_flag("--verbose", opts_.verbose, "Also log trace lines (per-row detail of the loaders)");
     cli_.add_option("--capture-audio", opts_.captureAudio, "Write the mixed sound output to this WAV file");
     cli_.add_option("--window", opts_.windowWidth, "Window width (the height follows the portrait aspect)");
+    cli_.add_flag("--layout-guides", opts_.layoutGuides,
+                  "Authoring view: keep the layout guides (piece outlines, screen corners) on screen");
     cli_.footer(
         "Script commands (one a line, '#' starts a comment):\n"
         "  wait SECONDS | frames N | key escape|back|space|enter|LETTER | quit\n"
@@ -135,6 +137,7 @@ bool App::init() {
     cfg.headless = opts_.headless;
     cfg.windowWidth = opts_.windowWidth;
     cfg.windowHeight = opts_.windowHeight;
+    cfg.authoringView = opts_.layoutGuides;
     engine_ = createEngine(cfg);
     if (!engine_->system<Renderer>() || !engine_->system<Renderer>()->ok()) {
         logError("no renderer could be created");

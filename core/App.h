@@ -37,6 +37,7 @@ struct AppOptions {
     std::string captureAudio;  // WAV file of the mixed output
     int windowWidth = 540;
     int windowHeight = 960;
+    bool layoutGuides = false;  // the authoring view: layout guides stay on screen
 };
 
 class App {

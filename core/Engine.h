@@ -47,6 +47,9 @@ struct EngineConfig {
     int windowWidth = 540;      // desktop window; headless draws at design size
     int windowHeight = 960;
     std::string title = "Bingo";
+    // The authoring view (--layout-guides): authoring-only guides and
+    // helpers stay in the scenes instead of removing themselves.
+    bool authoringView = false;
 };
 
 class Engine {

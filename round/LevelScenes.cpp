@@ -4,6 +4,7 @@
 
 #include "audio_anim/ScreenShakeScript.h"
 #include "audio_anim/SoundTable.h"
+#include "audio_anim/SpriteEdgeAligner.h"
 #include "core/Engine.h"
 #include "core/GameObject.h"
 #include "core/Renderer.h"
@@ -21,6 +22,7 @@
 #include "round/PowerupMeterBuilder.h"
 #include "round/RoundArt.h"
 #include "round/RoundLayout.h"
+#include "round/RoundLayoutGuides.h"
 #include "round/AutoDaubAssist.h"
 #include "round/SpriteLabel.h"
 #include "ui/LevelLoader.h"
@@ -92,10 +94,16 @@ void AddCountdownText(core::GameObject& numberGo, const std::string& text, int f
 void BuildCountdown(core::GameObject& root, LevelController_Bingo& round) {
     auto& layer = root.addChild("pregameCountdownGO");
     layer.setLocalPosition({540, 960});
+    // The wash covers the screen from its top-left corner wherever the
+    // camera stands, not from where the layer happens to be.
     auto& wash = layer.addChild("pregameCountdownBackgroundSR");
+    auto& washEdge = wash.addComponent<SpriteEdgeAligner>();
+    washEdge.left = true;
+    washEdge.top = true;
     auto& washSr = wash.addComponent<core::SpriteRenderer>();
     washSr.texture = WashTexture();
     washSr.size = {1080, 1920};
+    washSr.pivot = {0, 0};
     washSr.color = core::Color::hex(0x1A0B3A).withAlpha(0.f);
     washSr.sortingOrder = kCountdownOrder;
     round.pregameCountdownBackgroundSR = &washSr;
@@ -207,9 +215,12 @@ void BuildRoundScene(core::Scene& scene) {
         const core::Vec2 at = L::kCards[i % 2] + core::Vec2{i < 2 ? 0.f : L::kSecondPairOffset, 0.f};
         round.bingoCards4_all.push_back(&BuildBingoCard(holder4, "bingoCard4_" + std::to_string(i), at, L::kCardScale));
     }
+    for (BingoCard* card : round.bingoCards2) RoundLayoutGuides::Outline(card->gameObject(), BingoCardGeometry::kFrameSize);
+    for (BingoCard* card : round.bingoCards4_all) RoundLayoutGuides::Outline(card->gameObject(), BingoCardGeometry::kFrameSize);
     round.bingoCardHolder2 = &holder2;
     round.bingoCardHolder4_all = &holder4;
     BuildCardsScroller(scene.createRoot("multiCardScroller"), holder4);
+    RoundLayoutGuides::Build(scene);
 
     // Level facts: "Level 5/80" on its plate and the lucky-charm badge.
     auto& info = scene.createRoot("levelInfo");
