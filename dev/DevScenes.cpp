@@ -13,11 +13,23 @@
 #include "dev/UI_DevGallery.h"
 #include "dev/UI_DevLauncher.h"
 #include "dev/UI_DevOverlayHost.h"
+#include "ui/MenuScene.h"
 #include "ui/SceneNames.h"
 
 namespace {
 using K = SceneKind;
 namespace SN = SceneNames;
+
+// The engine's demo and the round's pieces are drawn without the menu
+// frame; a developer leaves them by the standard back control laid over them.
+void BuildEngineDemo(core::Scene& scene) {
+    core::BuildEngineDemo(scene);
+    MenuScene::BackLayer(scene, "UI_EngineDemoBack", MenuScene::Corner::BottomLeft);
+}
+void BuildRoundPiecesTest(core::Scene& scene) {
+    BuildRoundPiecesTestScene(scene);
+    MenuScene::BackLayer(scene, "UI_RoundPiecesBack", MenuScene::Corner::BottomLeft);
+}
 
 constexpr std::array kEntries{
     ScreenListEntry{SN::kDevLauncher, K::Screen, UI_DevLauncher::Build, true},
@@ -28,8 +40,8 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kDevTreasures, K::Screen, UI_DevOverlayHost::BuildTreasures, true},
     ScreenListEntry{SN::kDevPicReveal, K::Screen, UI_DevOverlayHost::BuildPicReveal, true},
     ScreenListEntry{SN::kAllTexts, K::Screen, BuildTestScene_AllText, false},
-    ScreenListEntry{SN::kRoundPiecesTest, K::Screen, BuildRoundPiecesTestScene, false},
-    ScreenListEntry{SN::kEngineDemo, K::Screen, core::BuildEngineDemo, false},
+    ScreenListEntry{SN::kRoundPiecesTest, K::Screen, BuildRoundPiecesTest, false},
+    ScreenListEntry{SN::kEngineDemo, K::Screen, BuildEngineDemo, false},
 };
 }  // namespace
 

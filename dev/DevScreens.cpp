@@ -47,7 +47,7 @@ struct DevScreenLook {
     const char* scene;
     const char* title;
     core::Color tint;
-    const char* next;  // nullptr: a screen with a back button
+    const char* next;  // nullptr: the last screen, with the back button alone
 };
 constexpr DevScreenLook kScreenA{SceneNames::kDevScreenA, "Screen A", core::Color::white(), SceneNames::kDevScreenB};
 constexpr DevScreenLook kScreenB{SceneNames::kDevScreenB, "Screen B", core::Color::hex(0xFFE9B8), nullptr};
@@ -65,9 +65,8 @@ void BuildDevScreen(core::Scene& scene, const DevScreenLook& look) {
                           "Next");
             build::button(f.safeArea, "buttonOverlay", "sprites/ui/button_blue.svg",
                           Place::at({0.5f, 0.65f}, {420, 150}), "Overlay");
-        } else {
-            MenuScene::BackButton(f.safeArea, screen);
         }
+        MenuScene::BackButton(f.safeArea, screen);
     });
 }
 }  // namespace

@@ -14,6 +14,8 @@
 #include "localization/Localization_LanguageNames.h"
 #include "localization/Localization_SceneAutoReplacer.h"
 #include "progress/GameVars.h"
+#include "screens/MenuLook.h"
+#include "ui/MenuScene.h"
 
 namespace {
 
@@ -148,14 +150,14 @@ void buildPanel(core::GameObject& canvas, TestScene_AllText& page) {
     page.title = &title;
 }
 
-// The arrow art points left; the next-language arrow is its mirror image.
+// Chevrons, not the back arrow in the corner above them: they page through
+// the languages, they do not leave.
 void buildLanguageArrows(core::GameObject& canvas, TestScene_AllText& page) {
-    Button& prev = build::button(canvas, "buttonPrevLanguage", "sprites/ui/back_arrow.svg",
-                                 Place::at({0, 0}, {120, 120}, {84, kPanelTop + 4}));
+    Button& prev = MenuLook::RoundButton(canvas, "buttonPrevLanguage", "sprites/ui/icon_arrow_left.svg",
+                                         Place::at({0, 0}, {120, 120}, {84, kPanelTop + 4}));
     prev.onClick.addListener([&page] { page.PreviousLanguage(); });
-    Button& next = build::button(canvas, "buttonNextLanguage", "sprites/ui/back_arrow.svg",
-                                 Place::at({1, 0}, {120, 120}, {-84, kPanelTop + 4}));
-    next.gameObject().setLocalScale({-1, 1});
+    Button& next = MenuLook::RoundButton(canvas, "buttonNextLanguage", "sprites/ui/icon_arrow_right.svg",
+                                         Place::at({1, 0}, {120, 120}, {-84, kPanelTop + 4}));
     next.onClick.addListener([&page] { page.NextLanguage(); });
 }
 
@@ -163,7 +165,7 @@ void buildPager(core::GameObject& canvas, TestScene_AllText& page) {
     const float y = kPanelTop + kPanelHeight + 100;
     // The labels are keys: the scene replacer translates them.
     Button& prev = build::button(canvas, "buttonPrevPage", "sprites/ui/button_blue.svg",
-                                 Place::at({0.22f, 0}, {364, 130}, {0, y}), "loctxt_back", 48);
+                                 Place::at({0.22f, 0}, {364, 130}, {0, y}), "loctxt_previous", 48);
     prev.onClick.addListener([&page] { page.PreviousPage(); });
     Button& next = build::button(canvas, "buttonNextPage", "sprites/ui/button_green.svg",
                                  Place::at({0.78f, 0}, {364, 130}, {0, y}), "loctxt_next", 48);
@@ -188,6 +190,9 @@ void buildScene(core::Scene& scene) {
     Text& all = build::text(canvas, "allText", "", 20, Place::fill());
     all.gameObject().setActive(false);
     page.allText = &all;
+
+    // Leaves for where the page was opened from (the launcher).
+    MenuScene::BackLayer(scene, "UI_AllTextsBack");
 
     // Last, so that it finds the labels above when it translates on creation.
     scene.createRoot("LocalizationReplacer").addComponent<Localization_SceneAutoReplacer>();

@@ -6,7 +6,7 @@
 // page.
 //
 // Paging and language: the buttons under the panel and the arrows beside
-// the title, or the development keys N / P (next / previous page) and
+// the title (the arrow in the corner and the back key leave the page), or the development keys N / P (next / previous page) and
 // L / K (next / previous language), E (back to English, which every
 // layout is made for; automation scripts start from it). The scene "TestScene_AllText" starts in
 // the device language (--language), English when the device's is not one of

@@ -135,7 +135,8 @@ void BuildContent(core::GameObject& safe) {
 }  // namespace
 
 void UI_DevLauncher::Build(core::Scene& scene) {
-    MenuScene::Screen<UI_DevLauncher>(scene, {kSceneName}, [](UI_DevLauncher&, const MenuScene::Frame& f) {
+    MenuScene::Screen<UI_DevLauncher>(scene, {kSceneName}, [](UI_DevLauncher& launcher, const MenuScene::Frame& f) {
         BuildContent(f.safeArea);
+        MenuScene::BackButton(f.safeArea, launcher);  // to the title
     });
 }

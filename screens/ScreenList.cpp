@@ -27,6 +27,8 @@
 #include "screens/UI_SplashScreen.h"
 #include "screens/UI_ViewUnlocks.h"
 #include "screens/UI_TitleScreen.h"
+#include "ui/GlobalUIController.h"
+#include "ui/MenuScene.h"
 #include "ui/ScreenFramework.h"
 #include "ui/SceneNames.h"
 
@@ -71,9 +73,48 @@ constexpr std::array kEntries{
     ScreenListEntry{SN::kArtLoadingTest, K::Screen, UI_ArtSet::BuildLoadingTest, true},
     ScreenListEntry{SN::kNotificationOverlay, K::Overlay, UI_NotificationOverlay::Build, true},
 };
+
+// Lays the standard back control over a part of a screen opened on its own,
+// once the part is loaded, unless something in it answers the back key
+// already (the round's HUD pauses). Then goes: the control lives and dies
+// with the part's scene.
+class PartBackLayerWhenLoaded : public core::Component {
+public:
+    std::string part;
+    void update(float) override {
+        core::Scene* scene = core::engine().scenes().getScene(part);
+        if (!scene) return;
+        std::vector<UI_Screen_Base*> screens;
+        for (const auto& root : scene->roots()) root->getComponentsInChildren(screens, true);
+        if (screens.empty()) MenuScene::BackLayer(*scene, "UI_PartBack");
+        gameObject().destroy();
+    }
+};
+
+const ScreenListEntry* Find(const std::string& name, std::span<const ScreenListEntry> list) {
+    for (const ScreenListEntry& e : list)
+        if (name == e.name) return &e;
+    return nullptr;
+}
 }  // namespace
 
 namespace ScreenList {
+
+const char* HomeOf(const std::string& scene, std::span<const ScreenListEntry> devPages) {
+    const bool devPage = Find(scene, devPages) && scene != SN::kDevLauncher;
+    return devPage ? SN::kDevLauncher : SN::kTitle;
+}
+
+void StartAlone(core::Engine& engine, const std::string& scene, std::span<const ScreenListEntry> devPages) {
+    const ScreenListEntry* e = Find(scene, kEntries);
+    if (!e) e = Find(scene, devPages);
+    const SceneKind kind = e ? e->kind : SceneKind::Screen;
+    GlobalUIController::StartAlone(scene, kind == SceneKind::Overlay, HomeOf(scene, devPages));
+    if (kind == SceneKind::Added) {
+        auto& watcher = engine.scenes().persistentScene().createRoot("PartBackLayerWhenLoaded");
+        watcher.addComponent<PartBackLayerWhenLoaded>().part = scene;
+    }
+}
 
 std::span<const ScreenListEntry> Entries() { return kEntries; }
 

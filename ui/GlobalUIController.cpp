@@ -29,10 +29,12 @@ void GlobalUIController::StartScreen(const std::string& name, float, bool pushSc
     screenChangePushed = pushScreen;
     if (pushScreen) screenStack.push_back(screenName);
     screenName = name;
-    if (SceneLoaderBase* loader = FindSceneLoader()) loader->FadeOut([] { DoLoad(); });
-    else core::logDebug("StartScreen " + name + ": this scene has no scene loader");
     canPressButton = false;
     screenChangePending = true;
+    // A page without a loader (a development page) has no cover to close:
+    // the next screen is asked for at once (loads wait for the frame's end).
+    if (SceneLoaderBase* loader = FindSceneLoader()) loader->FadeOut([] { DoLoad(); });
+    else DoLoad();
 }
 
 void GlobalUIController::PopScreen(float fadeTime) {
@@ -81,6 +83,29 @@ void GlobalUIController::PopOverlay() {
         for (auto& r : s->roots()) r->destroy();
     scenes.unloadScene(name);
     if (UI_Screen_Base* owner = ownerScreen.get()) owner->OverlayPopped(name);
+    // An overlay a developer opened on its own had no screen under it: the
+    // screen the navigator holds as current comes up in its place.
+    if (overlayStack.empty() && overlayOpenAlone) {
+        overlayOpenAlone = false;
+        if (!screenChangePending && Registered(screenName, "PopOverlay")) scenes.loadScene(screenName, core::LoadSceneMode::Single);
+    }
+}
+
+void GlobalUIController::StartAlone(const std::string& scene, bool overlay, const std::string& home) {
+    screenStack.clear();
+    overlayStack.clear();
+    overlayOwnerStack.clear();
+    if (overlay) {
+        // Through the overlay loader, as a screen opens it, so the overlay is
+        // set up and owns the back key; nothing is under it yet.
+        screenName = home;
+        StartOverlayDontCallThisDirectly(scene, nullptr);
+        overlayOpenAlone = !overlayStack.empty();
+        return;
+    }
+    screenName = scene;
+    if (scene != home) screenStack.push_back(home);
+    core::engine().scenes().loadScene(scene);
 }
 
 void GlobalUIController::DoLoad() {
@@ -100,6 +125,7 @@ void GlobalUIController::DoLoad() {
 }
 
 void GlobalUIController::Reset() {
+    overlayOpenAlone = false;
     screenName = SceneNames::kTitle;
     screenStack.clear();
     overlayStack.clear();

@@ -9,7 +9,8 @@
 //
 // Two cases the flow leaves open are settled here: PopScreen with an empty
 // back stack does nothing (the current screen stays), and PopOverlay with no
-// overlay open does nothing but forget the last owner. A screen nobody
+// overlay open does nothing but forget the last owner. A screen change from
+// a page without a scene loader loads the next screen at once. A screen nobody
 // registered is found out when its load is due: an error line names it, the
 // screen that was showing uncovers again with its name and back stack, and
 // the gate opens. An overlay nobody registered is refused at once.
@@ -28,6 +29,9 @@ public:
     static inline std::vector<OwnerRef> overlayOwnerStack;
     static inline OwnerRef ownerScreen;
     static inline bool canPressButton = true;
+    // The open overlay was a developer start with no screen under it
+    // (StartAlone): when it closes, the current screen loads.
+    static inline bool overlayOpenAlone = false;
     // A screen change has been asked for and its load not yet requested;
     // while it is, an overlay load that ends must not reopen the gate.
     static inline bool screenChangePending = false;
@@ -54,6 +58,11 @@ public:
     static void PopScreen(float fadeTime);
     static void PushScreenName(const std::string& name);
     static void ResetStack(const std::string& firstScreenName);
+    // A developer start at `scene` (--scene), with nothing behind it: loads
+    // it. A screen is taken as if the player had come from `home`, so back
+    // leads there (nowhere when it is `home`); an overlay opens over nothing
+    // and `home` comes up when it closes.
+    static void StartAlone(const std::string& scene, bool overlay, const std::string& home);
     static void StartOverlayDontCallThisDirectly(const std::string& name, UI_Screen_Base* owner);
     static void PopOverlay();
     // The cover of a screen change is complete: load the next screen.

@@ -19,6 +19,8 @@ namespace {
 // Overlays draw above every screen canvas and below the screen cover.
 constexpr int kOverlaySortingOrder = 100;
 constexpr float kControlSide = 150;  // tap targets stay above 120 design pixels
+// A back layer draws above the page it is laid over, below the overlays.
+constexpr int kBackLayerSortingOrder = 50;
 
 core::GameObject& SafeArea(core::GameObject& canvas) {
     auto& safe = build::element(canvas, "SafeArea", Place::fill());
@@ -69,6 +71,15 @@ Frame BeginInSceneOverlay(core::Scene& scene, const Def& def) {
 }
 
 void FinishOverlay(core::Scene& scene) { AddReplacer(scene); }
+
+UI_Screen_Base& BackLayer(core::Scene& scene, const char* rootName, Corner corner) {
+    auto& root = scene.createRoot(rootName);
+    auto& screen = root.addComponent<UI_Screen_Base>();
+    auto& safe = SafeArea(CanvasUnder(root, kBackLayerSortingOrder));
+    if (corner == Corner::TopLeft) BackButton(safe, screen);
+    else BackButton(safe, screen, {{0, 1}, {0, 1}, {0, 1}, {36, -48}, {kControlSide, kControlSide}});
+    return screen;
+}
 
 Button& BackButton(core::GameObject& parent, UI_Screen_Base& screen) {
     return BackButton(parent, screen, Place::topLeft({36, 48}, {kControlSide, kControlSide}));

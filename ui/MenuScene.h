@@ -98,6 +98,13 @@ Component& Overlay(core::Scene& scene, const Def& def, Content&& content) {
 // button. `place` overrides the corner.
 core::ui::Button& BackButton(core::GameObject& parent, UI_Screen_Base& screen);
 core::ui::Button& BackButton(core::GameObject& parent, UI_Screen_Base& screen, const core::ui::Place& place);
+// A page built without the menu frame (a development page, or a part of a
+// screen opened on its own) gets the standard back control over everything
+// it draws: a root `rootName` with a plain screen component whose back arrow
+// is the page's device-back button. Returns that component. The bottom-left
+// corner suits pages whose own drawing fills the top-left one.
+enum class Corner { TopLeft, BottomLeft };
+UI_Screen_Base& BackLayer(core::Scene& scene, const char* rootName, Corner corner = Corner::TopLeft);
 // The standard close control of an overlay: a round "x" that pops the newest
 // overlay, wired as the overlay's device-back button.
 core::ui::Button& CloseButton(core::GameObject& parent, UI_Screen_Base& overlay, const core::ui::Place& place);

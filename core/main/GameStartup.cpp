@@ -56,6 +56,15 @@ std::string DefaultFirstScene() {
     return SceneNames::kSplash;
 }
 
+// The development pages, whose back leads to the launcher.
+std::span<const ScreenListEntry> DevPages() {
+#if BINGO_DEV_SCENES
+    return DevScenes::Entries();
+#else
+    return {};
+#endif
+}
+
 }  // namespace
 
 void AddCommandLineOptions(core::App& app) {
@@ -93,7 +102,8 @@ void InstallStartup(core::App& app) {
         }
         // The splash is outside the navigator, whose first screen is the title.
         InstallProcessObjects(engine, first == SceneNames::kSplash ? std::string() : first);  // game state reset then loaded
-        engine.scenes().loadScene(first);
+        if (first == SceneNames::kSplash) engine.scenes().loadScene(first);
+        else ScreenList::StartAlone(engine, first, DevPages());
     });
 }
 

@@ -107,14 +107,17 @@ TEST_F(FrameworkTest, ScreenComesUpCoveredWithItsAddedScenesAndInitScreenOnce) {
     EXPECT_EQ(screen("S_A")->initScreenCalls, 1);
 }
 
-TEST_F(FrameworkTest, AStartScreenWithoutLoaderClosesTheGateAndLoadsNothing) {
+// A page without a loader (a development page) has no cover to wait for:
+// the next screen loads at once and the player can go on from it.
+TEST_F(FrameworkTest, AStartScreenWithoutLoaderLoadsTheNextScreenAtOnce) {
     engine->scenes().registerScene("Bare", [](core::Scene& s) { s.createRoot("nothing"); });
     startOn("Bare");
-    GlobalUIController::StartScreen("S_A", 0.3f, false);
+    GlobalUIController::StartScreen("S_A", 0.3f, true);
     settle();
-    EXPECT_EQ(activeName(), "Bare");
+    EXPECT_EQ(activeName(), "S_A");
     EXPECT_EQ(GlobalUIController::screenName, "S_A");
-    EXPECT_FALSE(GlobalUIController::canPressButton);
+    EXPECT_EQ(GlobalUIController::screenStack, std::vector<std::string>{"Bare"});
+    EXPECT_TRUE(GlobalUIController::canPressButton);
 }
 
 // A name nobody registered: the player keeps the screen and can still leave it.
