@@ -6,6 +6,7 @@
 #include "core/GameObject.h"
 #include "core/Log.h"
 #include "progress/GameVars.h"
+#include "round/BingoCardBuilder.h"
 #include "round/BingoCardNumber.h"
 #include "round/PickupKinds.h"
 #include "round/Card_BingoLinePopup.h"
@@ -166,8 +167,8 @@ void BingoCard::UpdatePopupsToPlay() {
         const ObjectTemplate& tmpl = bingoPopupTemplates[static_cast<size_t>(currentBingoPopupIndex)];
         if (std::unique_ptr<core::GameObject> spawned = tmpl ? tmpl() : nullptr) {
             core::GameObject& obj = gameObject().adoptChild(std::move(spawned));
-            obj.setLocalScale(1.f);
-            obj.setLocalPosition({0, 0});
+            obj.setLocalScale(BingoCardGeometry::kBannerScale);
+            obj.setLocalPosition(BingoCardGeometry::kBannerSeat);
             popup = obj.getComponent<Card_BingoLinePopup>();
             if (popup) popup->InitFromController(0, entry.lastOne);
             else obj.destroy();

@@ -16,7 +16,7 @@ bool CountdownNumber::IsShown() const { return gameObject().activeSelf(); }
 void CountdownNumber::StartFromController() {
     state = 1;
     timer = 0.f;
-    timerMax = 0.6f;
+    timerMax = kPopSeconds;
 }
 
 void CountdownNumber::update(float dt) {

@@ -15,8 +15,11 @@ public:
     core::AnimationCurve scaleCurve;
     core::SpriteRenderer* spriteRenderer = nullptr;
 
+    // How long a number takes to pop in to its resting size.
+    static constexpr float kPopSeconds = 0.6f;
+
     float timer = 0.f;
-    float timerMax = 0.6f;
+    float timerMax = kPopSeconds;
     int32_t state = 0;  // 0 idle, 1 popping in, 2 done
 
     void Show(bool show);

@@ -273,18 +273,20 @@ core::Task LevelController_Bingo::DoCountdownTimerCR() {
         pregameCountdownBackgroundSR->color.a = 0.f;
         core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 1.f, 0.1f);
     }
-    SetCountdownSprite(3);
-    co_await core::waitSeconds(1.f);
-    SetCountdownSprite(2);
-    co_await core::waitSeconds(1.f);
-    SetCountdownSprite(1);
-    co_await core::waitSeconds(1.f);
+    // 3, 2, 1 and "Go!" in three and a half seconds, "Go!" long enough to
+    // pop in whole and rest a moment: the word is the cue to start looking.
+    constexpr float kGoSeconds = CountdownNumber::kPopSeconds + 0.2f;
+    constexpr float kBeatSeconds = (3.5f - kGoSeconds) / 3.f;
+    for (int32_t number = 3; number >= 1; --number) {
+        SetCountdownSprite(number);
+        co_await core::waitSeconds(kBeatSeconds);
+    }
     SetCountdownSprite(0);
     // The backdrop clears while "Go!" shows, and the whole countdown is gone
     // when play starts: balls are called from then on, and nothing may hide
     // a card's cells while they are.
     if (pregameCountdownBackgroundSR) core::tweenAlpha(pregameCountdownBackgroundSR->gameObject(), 0.f, 0.45f);
-    co_await core::waitSeconds(0.5f);
+    co_await core::waitSeconds(kGoSeconds);
     state = State::InPlay;
     if (pregameCountdownGO) pregameCountdownGO->setActive(false);
 }

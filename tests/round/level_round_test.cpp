@@ -2,10 +2,15 @@
 // play, the end phase, powerups on the last call, pause and focus.
 #include "level_fixture.h"
 
+#include <cmath>
+
+#include "core/Renderer.h"
+
 #include "round/AllNumbersBox.h"
 #include "round/BingoCard.h"
 #include "round/BingoCardNumber.h"
 #include "round/BingoPowerupHolder.h"
+#include "round/Card_BingoLinePopup.h"
 #include "round/CountdownNumber.h"
 #include "round/SpriteLabel.h"
 #include "core/ui/Button.h"
@@ -70,20 +75,56 @@ TEST_F(LevelTest, CountdownShowsThreeTwoOneGoAndPlayStartsAfterThreeAndAHalfSeco
     };
     EXPECT_TRUE(round.pregameCountdownGO->activeSelf());
     EXPECT_EQ(shown(), 3);
-    Seconds(1.05);
+    Seconds(0.95);
     EXPECT_EQ(shown(), 2);
-    Seconds(1.0);
+    Seconds(0.9);
     EXPECT_EQ(shown(), 1);
-    Seconds(1.0);
+    Seconds(0.9);
     EXPECT_EQ(shown(), 0);
     EXPECT_EQ(round.state, State::Countdown);
     EXPECT_TRUE(round.ballsHolder->ballsInRack.empty());
 
     const int frames = FramesUntil([&] { return round.state == State::InPlay; });
-    const double started = 3.05 + frames / 60.0;
+    const double started = 2.75 + frames / 60.0;
     EXPECT_NEAR(started, 3.5, 1.5 / 60.0);
     Seconds(2.1);
     EXPECT_FALSE(round.pregameCountdownGO->activeSelf());
+}
+
+// A bingo's banner celebrates over its card's letter plates: every number of
+// the card, the winning line's among them, stays in view while it shows.
+TEST_F(LevelTest, TheBingoBannerLeavesEveryNumberOfItsCardInView) {
+    LevelController_Bingo& round = StartRound();
+    FramesUntil([&] { return round.state == State::InPlay; });
+    BingoCard* won = nullptr;
+    FramesUntil([&] {
+        for (BingoCard* card : round.bingoCards)
+            for (BingoCardNumber* cell : card->GetAllNumbers())
+                if (!cell->isDaubed && round.ballsHolder->IsInRack(cell->cardNumberIndex)) cell->DoPress(false);
+        for (BingoCard* card : round.bingoCards)
+            if (card->popup) won = card;
+        return won != nullptr;
+    });
+    ASSERT_NE(won, nullptr);
+    Seconds(0.5);  // past every entrance, at full size
+    ASSERT_NE(won->popup, nullptr);
+    core::GameObject* banner = won->popup->gameObject().findDescendant("banner");
+    ASSERT_NE(banner, nullptr);
+    const auto* sprite = banner->getComponent<core::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const core::Affine m = banner->worldMatrix();
+    const core::Vec2 size = sprite->size * std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    const core::Vec2 at = banner->worldPosition();
+    const float top = at.y - size.y / 2, bottom = at.y + size.y / 2;
+    const core::Affine cm = won->gameObject().worldMatrix();
+    // The digits stand about half a cell tall around the cell's centre.
+    const float digitsHalf = won->spacingY * std::hypot(cm.c, cm.d) / 4;
+    for (BingoCardNumber* cell : won->GetAllNumbers()) {
+        const float y = cell->gameObject().worldPosition().y;
+        EXPECT_TRUE(y + digitsHalf <= top || y - digitsHalf >= bottom)
+            << "the banner (y " << top << " ... " << bottom << ") covers the number of cell " << cell->cardNumberIndex + 1
+            << " at y " << y;
+    }
 }
 
 TEST_F(LevelTest, FirstStepOfPlayCallsABallAndDaubsEveryCentre) {

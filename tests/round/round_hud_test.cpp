@@ -194,12 +194,12 @@ TEST_F(LevelTest, CountdownNumbersPopInOneAtATimeThreeTwoOneGo) {
     const float full = numbers[0]->scaleCurve.evaluate(1.f);
     const float start = numbers[0]->scaleCurve.evaluate(0.f);
     ASSERT_LT(start, full);
-    // Each number is shown for a second (the last until play starts); its
-    // pop-in takes 0.6 s and then it holds its full size.
+    // 3, 2 and 1 are shown for 0.9 s each, "Go!" for the last 0.8 s until
+    // play starts; each pops in over 0.6 s and then holds its full size.
     double now = 0.0;
-    for (int shown : {3, 2, 1}) {
+    for (int shown : {3, 2, 1, 0}) {
         SCOPED_TRACE("number " + std::to_string(shown));
-        const double appears = (3 - shown) * 1.0;
+        const double appears = (3 - shown) * 0.9;
         Seconds(appears + 0.1 - now);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)]->IsShown(), i == shown) << i;
         const CountdownNumber& n = *numbers[static_cast<size_t>(shown)];
@@ -213,13 +213,11 @@ TEST_F(LevelTest, CountdownNumbersPopInOneAtATimeThreeTwoOneGo) {
         EXPECT_FLOAT_EQ(n.gameObject().localScale().x, full);
         now = appears + 0.65;
     }
-    // "Go!" pops in for the last half second; when play starts the whole
-    // countdown is gone, so no ball is called under it.
-    Seconds(3.1 - now);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(numbers[static_cast<size_t>(i)]->IsShown(), i == 0) << i;
-    EXPECT_EQ(numbers[0]->state, 1);
+    // "Go!" has popped in whole and rests a moment; when play starts the
+    // whole countdown is gone, so no ball is called under it.
+    EXPECT_TRUE(numbers[0]->IsShown());
     EXPECT_EQ(round.state, BingoRoundBase::State::Countdown);
-    Seconds(0.42);
+    Seconds(3.52 - now);
     EXPECT_EQ(round.state, BingoRoundBase::State::InPlay);
     EXPECT_FALSE(round.pregameCountdownGO->activeInHierarchy());
 }
