@@ -214,6 +214,7 @@ int App::runScript() {
 
 int App::runMonkey() {
     Monkey monkey(*engine_, opts_.monkey, opts_.seed.value_or(1));
+    if (restart_) monkey.setRestart([this](const std::string& scene) { restart_(*engine_, scene); });
     const bool window = !opts_.headless;
     logDebug("monkey: " + std::to_string(opts_.monkey) + " events, seed " + std::to_string(opts_.seed.value_or(1)));
     // Headless storms draw one frame in 1200 (every 20 game seconds): the

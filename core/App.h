@@ -62,6 +62,11 @@ public:
     // Called once after init: registers scenes and loads the first one.
     // `scene` is the developer start (--scene), or empty.
     void setStartup(std::function<void(Engine&, const std::string& scene)> fn) { startup_ = std::move(fn); }
+    // How the game starts again after the player quit, without a new
+    // process: the random-input storm uses it, so a storm that quits on the
+    // title carries on from a start as fresh as the real one (navigation
+    // state included). Without it the storm only reloads the scene.
+    void setRestart(std::function<void(Engine&, const std::string& scene)> fn) { restart_ = std::move(fn); }
     // Called when the run ends, before the engine goes (for final reports).
     void setShutdown(std::function<void()> fn) { shutdown_ = std::move(fn); }
 
@@ -82,6 +87,7 @@ private:
     AppOptions opts_;
     std::unique_ptr<Engine> engine_;
     std::function<void(Engine&, const std::string&)> startup_;
+    std::function<void(Engine&, const std::string&)> restart_;
     std::function<void()> shutdown_;
     SingleInstance instance_;
     bool alreadyRunning_ = false;

@@ -75,7 +75,9 @@ void Monkey::restartIfQuit() {
     pressFramesLeft_ = 0;
     ++restarts_;
     logDebug("monkey: the game was asked to quit; starting it again at " + startScene_);
-    if (!startScene_.empty()) engine_.scenes().loadScene(startScene_);
+    if (startScene_.empty()) return;
+    if (restart_) restart_(startScene_);
+    else engine_.scenes().loadScene(startScene_);
 }
 
 void Monkey::throwOne() {

@@ -14,6 +14,7 @@
 // Ownership: lives on the stack of the run (App::runMonkey); holds the
 // engine by reference.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ class Monkey {
 public:
     Monkey(Engine& engine, uint64_t events, uint32_t seed);
 
+    // What starting again after a quit does (App's restart hook); without
+    // one the storm reloads the scene it began on.
+    void setRestart(std::function<void(const std::string& scene)> fn) { restart_ = std::move(fn); }
     // Runs until the next event needs frames; false once all events are out.
     bool step();
     uint64_t eventsThrown() const { return thrown_; }
@@ -56,6 +60,7 @@ private:
     int pressFrames_ = 0;
     Vec2 pressFrom_{}, pressTo_{};
     std::string startScene_;
+    std::function<void(const std::string&)> restart_;
     int restarts_ = 0;
     std::set<std::string> seen_;
 };

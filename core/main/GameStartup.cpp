@@ -19,6 +19,7 @@
 #include "round/SpriteLabel.h"
 #include "screens/ScreenList.h"
 #include "services/ZvAnalytics.h"
+#include "ui/GlobalUIController.h"
 #include "ui/SceneNames.h"
 #include "util/ZvRandom.h"
 #if BINGO_DEV_SCENES
@@ -65,6 +66,13 @@ std::span<const ScreenListEntry> DevPages() {
 #endif
 }
 
+// The splash runs on its own; any other first scene starts alone in the
+// navigator, with back leading to its home.
+void LoadFirstScene(core::Engine& engine, const std::string& first) {
+    if (first == SceneNames::kSplash) engine.scenes().loadScene(first);
+    else ScreenList::StartAlone(engine, first, DevPages());
+}
+
 }  // namespace
 
 void AddCommandLineOptions(core::App& app) {
@@ -102,8 +110,14 @@ void InstallStartup(core::App& app) {
         }
         // The splash is outside the navigator, whose first screen is the title.
         InstallProcessObjects(engine, first == SceneNames::kSplash ? std::string() : first);  // game state reset then loaded
-        if (first == SceneNames::kSplash) engine.scenes().loadScene(first);
-        else ScreenList::StartAlone(engine, first, DevPages());
+        LoadFirstScene(engine, first);
+    });
+    // A quit in a storm leaves the navigator as the last screen had it (a
+    // screen change half done, a back stack): a new start begins clean.
+    app.setRestart([](core::Engine& engine, const std::string& first) {
+        GlobalUIController::Reset();
+        if (first != SceneNames::kSplash) GlobalUIController::screenName = first;
+        LoadFirstScene(engine, first);
     });
 }
 
